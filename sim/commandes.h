@@ -1,0 +1,28 @@
+#pragma once
+// The commands of tarvine-sim.
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+namespace tarvine::sim {
+
+struct OptionsPlay {
+  uint64_t seed = 0;
+  long deals = 1;
+  int level = 3;
+  bool premier = false;  // --player first
+  bool announce = false;
+  bool exchange = false;
+  bool trace = false;
+  int parties = 1;
+  int manches = 1;
+  std::string dir;  // empty: a fresh temporary directory
+};
+
+// Plays the deals and writes the JSON lines; returns the exit status.
+int play(const OptionsPlay& o, std::ostream& out, std::ostream& err);
+// Reads one position and writes the computer's valuation of it.
+int valeurs(std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace tarvine::sim

@@ -1,0 +1,98 @@
+// tarvine-sim: plays the game without a window.
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "commandes.h"
+
+namespace {
+
+int usage() {
+  std::cerr << "usage: tarvine-sim play --seed S --deals N [--level 1|2|3] [--player random|first]\n"
+               "                         [--announce] [--exchange] [--trace] [--dir D]\n"
+               "                         [--parties 1|3|5] [--manches 1|2|3]\n"
+               "       tarvine-sim valeurs < position.json\n";
+  return 2;
+}
+
+bool entier(const char* s, long min, long max, long& v) {
+  char* fin = nullptr;
+  errno = 0;
+  v = std::strtol(s, &fin, 10);
+  return errno == 0 && fin != s && *fin == '\0' && v >= min && v <= max;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  if (argc < 2) return usage();
+  const std::string commande = argv[1];
+  if (commande == "valeurs") {
+    if (argc != 2) return usage();
+    return tarvine::sim::valeurs(std::cin, std::cout, std::cerr);
+  }
+  if (commande != "play") return usage();
+
+  tarvine::sim::OptionsPlay o;
+  bool graine = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    const char* valeur = i + 1 < argc ? argv[i + 1] : nullptr;
+    long v = 0;
+    auto erreur = [&](const char* quoi) {
+      std::cerr << "tarvine-sim: " << a << " expects " << quoi << "\n";
+      return 2;
+    };
+    if (a == "--seed") {
+      if (!valeur) return erreur("a number");
+      char* fin = nullptr;
+      errno = 0;
+      o.seed = std::strtoull(valeur, &fin, 10);
+      if (errno || fin == valeur || *fin || valeur[0] == '-') return erreur("a number");
+      graine = true;
+      ++i;
+    } else if (a == "--deals") {
+      if (!valeur || !entier(valeur, 1, 1000000000L, v)) return erreur("a positive number");
+      o.deals = v;
+      ++i;
+    } else if (a == "--level") {
+      if (!valeur || !entier(valeur, 1, 3, v)) return erreur("1, 2 or 3");
+      o.level = static_cast<int>(v);
+      ++i;
+    } else if (a == "--player") {
+      if (!valeur || (std::strcmp(valeur, "random") && std::strcmp(valeur, "first")))
+        return erreur("random or first");
+      o.premier = std::strcmp(valeur, "first") == 0;
+      ++i;
+    } else if (a == "--parties") {
+      if (!valeur || !entier(valeur, 1, 5, v) || v % 2 == 0) return erreur("1, 3 or 5");
+      o.parties = static_cast<int>(v);
+      ++i;
+    } else if (a == "--manches") {
+      if (!valeur || !entier(valeur, 1, 3, v)) return erreur("1, 2 or 3");
+      o.manches = static_cast<int>(v);
+      ++i;
+    } else if (a == "--dir") {
+      if (!valeur) return erreur("a directory");
+      o.dir = valeur;
+      ++i;
+    } else if (a == "--announce") {
+      o.announce = true;
+    } else if (a == "--exchange") {
+      o.exchange = true;
+    } else if (a == "--trace") {
+      o.trace = true;
+    } else {
+      std::cerr << "tarvine-sim: unknown option " << a << "\n";
+      return usage();
+    }
+  }
+  if (!graine) {
+    std::cerr << "tarvine-sim: play needs --seed\n";
+    return 2;
+  }
+  return tarvine::sim::play(o, std::cout, std::cerr);
+}

@@ -1,0 +1,168 @@
+#include "partie_sim.h"
+
+#include <vector>
+
+#include "engine/donne.h"
+#include "engine/pli.h"
+#include "json.h"
+
+namespace tarvine::sim {
+
+int IhmSim::boitemessage(const std::string&, int style, const std::string&) {
+  switch (style & 7) {
+    case style::OUI_NON:
+      return encore ? bouton::OUI : bouton::NON;
+    default:
+      return bouton::OK;
+  }
+}
+
+class JournalSim : public Journal {
+ public:
+  JournalSim(PartieSim& p, std::ostream& out, bool trace) : p_(p), out_(out), trace_(trace) {}
+
+  void donne() override {
+    if (!trace_) return;
+    const Jeu& j = p_.jeu_;
+    std::string l = "{\"ev\":\"donne\",\"num\":" + std::to_string(p_.donnes + 1) +
+                    ",\"premier\":" + camp(j.ordicommence != 0) + ",\"paquet\":[";
+    for (int i = 0; i < 32; ++i) {
+      if (i) l += ",";
+      l += carte(Carte{j.paquet[i].rang, j.paquet[i].couleur});
+    }
+    const Carte talon{j.paquet[10].rang, j.paquet[10].couleur};
+    l += "],\"talon\":" + carte(talon) + ",\"atout\":" + chaine(std::string(1, talon.couleur)) +
+         "}\n";
+    out_ << l;
+  }
+
+  void pioche(int c, const Carte& k, int slot, int ligne) override {
+    if (!trace_) return;
+    out_ << "{\"ev\":\"pioche\",\"camp\":" << camp(c) << ",\"carte\":" << carte(k)
+         << ",\"slot\":" << slot << ",\"indexpioche\":" << ligne << "}\n";
+  }
+
+  void joue(int c, const Carte& k, int slot, const std::array<Carte, 5>& main, int pli) override {
+    if (!trace_) return;
+    out_ << "{\"ev\":\"joue\",\"camp\":" << camp(c) << ",\"carte\":" << carte(k)
+         << ",\"slot\":" << slot << ",\"main\":" << cartes({main.begin(), main.end()})
+         << ",\"pli\":" << pli << "}\n";
+  }
+
+  void refuse(int c, const Carte& k, int slot) override {
+    if (!trace_) return;
+    out_ << "{\"ev\":\"refuse\",\"camp\":" << camp(c) << ",\"carte\":" << carte(k)
+         << ",\"slot\":" << slot << "}\n";
+  }
+
+  void pli(int num, int gagnant) override {
+    if (!trace_) return;
+    const Jeu& j = p_.jeu_;
+    out_ << "{\"ev\":\"pli\",\"num\":" << num << ",\"gagnant\":" << camp(gagnant)
+         << ",\"cartes\":" << cartes({j.plijoueur, j.pliordi}) << ",\"points\":{\"joueur\":"
+         << j.pointsjoueur << ",\"ordi\":" << j.pointsordi << "}}\n";
+  }
+
+  void echange(int c, const Carte& sept, const Carte& talon) override {
+    if (!trace_) return;
+    out_ << "{\"ev\":\"echange\",\"camp\":" << camp(c) << ",\"sept\":" << carte(sept)
+         << ",\"talon\":" << carte(talon) << "}\n";
+  }
+
+  void annonce(int c, const char* type, const std::vector<Carte>& k, int points) override {
+    if (!trace_) return;
+    out_ << "{\"ev\":\"annonce\",\"camp\":" << camp(c) << ",\"type\":" << chaine(type)
+         << ",\"cartes\":" << cartes(k) << ",\"points\":" << points << "}\n";
+  }
+
+  void fin() override {
+    const Jeu& j = p_.jeu_;
+    const char* gagnant = j.pointsjoueur > j.pointsordi   ? "joueur"
+                          : j.pointsordi > j.pointsjoueur ? "ordi"
+                                                          : "nul";
+    if (j.pointsjoueur > j.pointsordi)
+      ++p_.gagneesjoueur;
+    else if (j.pointsordi > j.pointsjoueur)
+      ++p_.gagneesordi;
+    else
+      ++p_.nulles;
+    p_.pointsjoueur += j.pointsjoueur;
+    p_.pointsordi += j.pointsordi;
+    ++p_.donnes;
+    p_.ihm_.encore = p_.donnes < p_.o_.deals;
+    if (!trace_) return;
+    out_ << "{\"ev\":\"fin\",\"points\":{\"joueur\":" << j.pointsjoueur
+         << ",\"ordi\":" << j.pointsordi << "},\"gagnant\":\"" << gagnant
+         << "\",\"plis\":" << j.nbplis << "}\n";
+  }
+
+ private:
+  PartieSim& p_;
+  std::ostream& out_;
+  bool trace_;
+};
+
+PartieSim::PartieSim(const OptionsPlay& o, std::ostream& out)
+    : o_(o),
+      out_(out),
+      hasard_(o.seed),
+      hasardjoueur_(o.seed ^ 0x5eed5eed5eedULL),
+      jeu_(ihm_, son_, hasard_),
+      journal_(std::make_unique<JournalSim>(*this, out, o.trace)) {
+  hasard_.fige(true);
+  hasardjoueur_.fige(true);
+  jeu_.journal = journal_.get();
+  jeu_.niveau = static_cast<int16_t>(o.level);
+  ihm_.choix.parties = o.parties == 1 ? 0 : o.parties == 3 ? 1 : 2;
+  ihm_.choix.manches = o.manches - 1;
+  ihm_.encore = o.deals > 0;
+}
+
+PartieSim::~PartieSim() = default;
+
+void PartieSim::tourjoueur() {
+  std::array<int, 5> jouables{};
+  int n = 0;
+  const bool mene = jeu_.ordicommence == 0;
+  for (int k = 0; k < 5; ++k)
+    if (!jeu_.mainjoueur[k].vide() && (mene || cartejouable(jeu_, k))) jouables[n++] = k;
+  if (n == 0) return;
+  const int choix =
+      o_.premier ? jouables[0] : jouables[std::min(n - 1, static_cast<int>(hasardjoueur_.tirage() * n))];
+  joueurjoue(jeu_, choix);
+}
+
+bool PartieSim::demarre() {
+  quicommence(jeu_, donnes == 0 ? 0 : -1);
+  nouvelledonne(jeu_);
+  return true;
+}
+
+bool PartieSim::joue(std::ostream& err) {
+  demarre();
+  // Each step is one event of the game: a timer tick or a card of the player.
+  long sansprogres = 0;
+  while (!ihm_.quitte && donnes < o_.deals) {
+    const long avant = donnes;
+    const int16_t plisavant = jeu_.nbplis;
+    if (jeu_.gagnantpli != 0) {
+      timer2(jeu_);
+    } else if (jeu_.donneencours == -1 && jeu_.tourjoueur == -1 &&
+               (jeu_.ordicommence == 0 || jeu_.ordiajoue)) {
+      tourjoueur();
+    } else if (jeu_.donneencours == 0) {
+      demarre();
+    } else {
+      ++sansprogres;
+    }
+    if (donnes != avant || jeu_.nbplis != plisavant) sansprogres = 0;
+    if (sansprogres > 1000) {
+      err << "tarvine-sim: the game is stuck in deal " << donnes + 1 << " at trick "
+          << jeu_.nbplis + 1 << "\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace tarvine::sim

@@ -1,0 +1,64 @@
+#pragma once
+// A whole run of the game without a window: the doors answered by a script.
+
+#include <chrono>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "commandes.h"
+#include "engine/hasard_rapide.h"
+#include "engine/jeu.h"
+
+namespace tarvine::sim {
+
+// Answers every box with its first button, except the question asked after
+// a deal once enough deals are played: then it says no, and quits.
+class IhmSim : public Ihm {
+ public:
+  int boitemessage(const std::string& texte, int style, const std::string& titre) override;
+  bool chargeimage(int, const std::string&) override { return true; }
+  void attendre(double) override {}
+  void quitter() override { quitte = true; }
+  std::optional<ChoixDebut> dialoguedebut() override { return choix; }
+
+  bool encore = true;  // more deals wanted
+  bool quitte = false;
+  ChoixDebut choix;
+};
+
+class SonSim : public Son {
+ public:
+  void jouerson(const std::string&) override {}
+};
+
+class JournalSim;
+
+class PartieSim {
+ public:
+  PartieSim(const OptionsPlay& o, std::ostream& out);
+  ~PartieSim();
+  // Plays the deals; false if the game got stuck (a fault of the game).
+  bool joue(std::ostream& err);
+
+  Jeu& jeu() { return jeu_; }
+  long gagneesjoueur = 0, gagneesordi = 0, nulles = 0;
+  long pointsjoueur = 0, pointsordi = 0;
+  long donnes = 0;
+
+ private:
+  friend class JournalSim;
+  void tourjoueur();
+  bool demarre();
+
+  OptionsPlay o_;
+  std::ostream& out_;
+  IhmSim ihm_;
+  SonSim son_;
+  HasardRapide hasard_;
+  HasardRapide hasardjoueur_;
+  Jeu jeu_;
+  std::unique_ptr<JournalSim> journal_;
+};
+
+}  // namespace tarvine::sim

@@ -1,0 +1,26 @@
+#pragma once
+// Card pictures on the table: face and back file names, loading a picture
+// into a place of the table model, and sorting a hand.
+
+#include <string>
+
+#include "engine/jeu.h"
+
+namespace tarvine {
+
+// Face picture of a card, relative to the game directory: "1C.jpg", "5TE.jpg".
+std::string fichiercarte(const Jeu& jeu, const Carte& c);
+// Back picture: "0.jpg" .. "3.jpg".
+std::string fichierdos(const Jeu& jeu);
+
+// Loads a file into a picture place; the model changes only when it loads.
+bool chargeimage(Jeu& jeu, int lieu, const std::string& fichier);
+// Clears a picture place (no file).
+void videimage(Jeu& jeu, int lieu);
+void montreimage(Jeu& jeu, int lieu, bool visible);
+void metlibelle(Jeu& jeu, int etiquette, const std::string& texte);
+
+// Sorts the hand of side 0 (player) or 1 (computer) and reloads its pictures.
+void triemain(Jeu& jeu, int camp);
+
+}  // namespace tarvine

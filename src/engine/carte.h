@@ -1,0 +1,36 @@
+#pragma once
+// A playing card of the 32-card pack: rank 1..8 (seven .. ace) and suit letter.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tarvine {
+
+// Suit letter of an empty slot. It never equals a real suit.
+constexpr char VIDE = '0';
+
+constexpr std::array<char, 4> COULEURS = {'C', 'H', 'P', 'T'};
+
+struct Carte {
+  int16_t rang = 0;
+  char couleur = VIDE;
+
+  bool vide() const { return rang == 0; }
+  friend bool operator==(const Carte&, const Carte&) = default;
+};
+
+constexpr Carte CARTE_VIDE{};
+
+// Card points by rank: seven, eight, nine 0; jack 2, queen 3, king 4, ten 10, ace 11.
+int16_t pointscarte(int16_t rang);
+
+// Suit index 0..3 (C, H, P, T), or -1 for anything else.
+int indexcouleur(char couleur);
+
+// "1C" .. "8T"; "" for an empty slot.
+std::string nomcarte(const Carte& c);
+// Parses "1C" .. "8T"; returns false on anything else.
+bool lirecarte(const std::string& nom, Carte& c);
+
+}  // namespace tarvine

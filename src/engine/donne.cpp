@@ -1,0 +1,180 @@
+#include "engine/donne.h"
+
+#include <algorithm>
+
+#include "computer/tourordi.h"
+#include "engine/affichage.h"
+#include "settings/fichier_options.h"
+
+namespace tarvine {
+
+void quicommence(Jeu& jeu, int16_t alterne) {
+  bool joueurmene;
+  if (alterne != 0) {
+    joueurmene = jeu.departordi != 0;
+  } else {
+    const double x = 2 * jeu.hasard.tirage();
+    joueurmene = x > 1;
+  }
+  jeu.departordi = joueurmene ? 0 : -1;
+  jeu.ihm.boitemessage(jeu.messagesdepart[joueurmene ? 1 : 2], style::OK, jeu.messagesdepart[3]);
+  jeu.ordicommence = joueurmene ? 0 : -1;
+}
+
+void effacetable(Jeu& jeu) {
+  montreimage(jeu, L_CAtout, true);
+  montreimage(jeu, L_Tas, true);
+  for (int i = 0; i < 5; ++i) montreimage(jeu, lieujeu(i), true);
+  const std::string dos = fichierdos(jeu);
+  for (int i = 0; i < 5; ++i) chargeimage(jeu, lieujeu(i), dos);
+  for (int i = 0; i < 5; ++i)
+    if (jeu.table.images[lieucomputer(i)].visible) chargeimage(jeu, lieucomputer(i), dos);
+  chargeimage(jeu, L_CAtout, dos);
+  videimage(jeu, L_cartejoueur);
+  videimage(jeu, L_carteordi);
+  metlibelle(jeu, E_Pioche, "21");
+  metlibelle(jeu, E_Scorevous, "0");
+  metlibelle(jeu, E_Scorelui, "0");
+  metlibelle(jeu, E_at, jeu.motatout);
+}
+
+void nouvelledonne(Jeu& jeu) {
+  jeu.annoncesfaites = {};
+  jeu.quinteamarquer = 0;
+  jeu.quinteamontrer = 0;
+  jeu.comptesept = 0;
+  jeu.septechange = 0;
+  jeu.modeannonce = 0;
+  jeu.hauteurpli = HAUT_REPOS_PLI;
+  jeu.gagnantpli = 0;
+
+  effacetable(jeu);
+  metlibelle(jeu, E_at, jeu.motatout);
+  jeu.nbplis = 0;
+  jeu.pointsjoueur = 0;
+  jeu.tourjoueur = 0;
+  jeu.pointsordi = 0;
+
+  chargeoptions(jeu, true);
+
+  jeu.indexpioche = 0;
+  jeu.ordiajoue = false;
+  jeu.nbcartesjoueur = jeu.nbcartesordi = 0;
+  jeu.posjoueur = jeu.posordi = 0;
+  jeu.plisjoueur = {};
+  jeu.plisordi = {};
+  jeu.paquet = {};
+
+  for (int i = 0; i < 32; ++i) jeu.paquet[i].identite = static_cast<int16_t>(i);
+
+  jeu.hasard.reseme();
+  for (int n = 0; n < 10000; ++n) {
+    const int a = std::min(static_cast<int>(jeu.hasard.tirage() * 32), 31);
+    const int b = std::min(static_cast<int>(jeu.hasard.tirage() * 32), 31);
+    std::swap(jeu.paquet[a].identite, jeu.paquet[b].identite);
+  }
+  for (auto& ligne : jeu.paquet) {
+    ligne.rang = static_cast<int16_t>(ligne.identite % 8 + 1);
+    ligne.couleur = COULEURS[ligne.identite / 8];
+  }
+  if (jeu.journal) jeu.journal->donne();
+
+  for (int k = 0; k < 5; ++k) tirercartes(jeu, jeu.ordicommence, k, k);
+  triemain(jeu, 0);
+  triemain(jeu, 1);
+
+  const LignePaquet& retournee = jeu.paquet[jeu.indexpioche];
+  jeu.talon = Carte{retournee.rang, retournee.couleur};
+  chargeimage(jeu, L_CAtout, fichiercarte(jeu, jeu.talon));
+  metlibelle(jeu, E_at, jeu.motatout + " " + jeu.nomscouleurs[indexcouleur(jeu.talon.couleur) + 1]);
+  jeu.indexpioche = 11;
+  jeu.donneencours = -1;
+
+  if (jeu.ordicommence != 0)
+    tourordi(jeu);
+  else
+    jeu.tourjoueur = -1;
+}
+
+namespace {
+// One side takes the next card: row indexpioche, or the turned-up card once
+// the rows are spent.
+Carte prendcarte(Jeu& jeu, int camp, int slot, bool second) {
+  Carte c;
+  int ligne = jeu.indexpioche;
+  if (second && jeu.indexpioche >= 31) {
+    c = jeu.talon;
+    ligne = 32;
+    montreimage(jeu, L_CAtout, false);
+  } else {
+    const LignePaquet& l = jeu.paquet[jeu.indexpioche];
+    c = Carte{l.rang, l.couleur};
+  }
+  jeu.indexpioche += 1;
+  if (jeu.journal) jeu.journal->pioche(camp, c, slot, ligne);
+  return c;
+}
+
+void donnejoueur(Jeu& jeu, int slot, bool second) {
+  jeu.mainjoueur[slot] = prendcarte(jeu, 0, slot, second);
+  chargeimage(jeu, lieujeu(slot), fichiercarte(jeu, jeu.mainjoueur[slot]));
+}
+
+void donneordi(Jeu& jeu, int slot, bool second) {
+  static_cast<Carte&>(jeu.mainordi[slot]) = prendcarte(jeu, 1, slot, second);
+  chargeimage(jeu, lieucomputer(slot), fichiercarte(jeu, jeu.mainordi[slot]));
+}
+}  // namespace
+
+std::string textepioche(int16_t indexpioche) {
+  if (indexpioche > 32) return "0";
+  if (indexpioche == 10) return "21";
+  return std::to_string(32 - indexpioche);
+}
+
+void tirercartes(Jeu& jeu, int16_t leader, int slotjoueur, int slotordi) {
+  if (jeu.indexpioche > 31) return;
+  montreimage(jeu, lieujeu(slotjoueur), true);
+  if (leader == 0) {
+    donnejoueur(jeu, slotjoueur, false);
+    donneordi(jeu, slotordi, true);
+  } else {
+    donneordi(jeu, slotordi, false);
+    donnejoueur(jeu, slotjoueur, true);
+  }
+  metlibelle(jeu, E_Pioche, textepioche(jeu.indexpioche));
+  if (jeu.indexpioche >= 32) montreimage(jeu, L_Tas, false);
+}
+
+namespace {
+LignePaquet* ligne(Jeu& jeu, const Carte& c) {
+  for (auto& l : jeu.paquet)
+    if (l.rang == c.rang && l.couleur == c.couleur) return &l;
+  return nullptr;
+}
+}  // namespace
+
+void marquevue(Jeu& jeu, const Carte& c) {
+  if (LignePaquet* l = ligne(jeu, c)) l->vue = 1;
+}
+
+bool estvue(const Jeu& jeu, const Carte& c) {
+  for (const auto& l : jeu.paquet)
+    if (l.rang == c.rang && l.couleur == c.couleur) return l.vue == 1;
+  return false;
+}
+
+int16_t brisquesvues(const Jeu& jeu) {
+  int16_t n = 0;
+  for (const auto& l : jeu.paquet)
+    if ((l.rang == 7 || l.rang == 8) && l.vue == 1) ++n;
+  return n;
+}
+
+bool ordiasept(const Jeu& jeu) {
+  for (const auto& c : jeu.mainordi)
+    if (c.rang == 1 && c.couleur == jeu.talon.couleur) return true;
+  return false;
+}
+
+}  // namespace tarvine

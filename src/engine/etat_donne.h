@@ -1,0 +1,51 @@
+#pragma once
+// The state of one deal.
+
+#include <array>
+#include <cstdint>
+
+#include "engine/carte.h"
+
+namespace tarvine {
+
+// A slot of the computer's hand: the card and the computer player's working columns.
+struct CarteOrdi : Carte {
+  int16_t valeurcarte = 0;
+  int16_t potentielcarte = 0;
+  const char* raisoncarte = "";
+};
+
+// A row of the pack.
+struct LignePaquet {
+  int16_t identite = 0;
+  int16_t rang = 0;
+  char couleur = VIDE;
+  int16_t vue = 0;
+};
+
+struct EtatDonne {
+  std::array<LignePaquet, 32> paquet{};
+  std::array<Carte, 5> mainjoueur{};
+  std::array<CarteOrdi, 5> mainordi{};
+  Carte talon;
+
+  int16_t indexpioche = 0;
+  int16_t ordicommence = 0;  // -1 the computer leads the current trick
+  int16_t departordi = 0;    // -1 the computer led the first trick of the latest deal
+  int16_t donneencours = 0;
+  int16_t tourjoueur = 0;
+  bool ordiajoue = false;
+
+  Carte plijoueur, pliordi;
+  int16_t posjoueur = 0, posordi = 0;
+  int16_t nbplis = 0;
+  int16_t pointsjoueur = 0, pointsordi = 0;
+  std::array<Carte, 32> plisjoueur{}, plisordi{};
+  int16_t nbcartesjoueur = 0, nbcartesordi = 0;
+  int16_t gagnantpli = 0;      // 0 none, 1 the player collects, 2 the computer does
+  double hauteurpli = 235.2;   // twips
+
+  char atout() const { return talon.couleur; }
+};
+
+}  // namespace tarvine

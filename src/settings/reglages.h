@@ -1,0 +1,35 @@
+#pragma once
+// Settings and lifetime statistics in memory, and the boxes of the options
+// dialog that the game reads directly.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tarvine {
+
+struct Reglages {
+  int16_t niveau = 1;
+  int16_t attentepli = 2;
+  int16_t attentesept = 10;
+  int16_t optionausept = 0;
+  int16_t modebdroit = 0;
+  int16_t modedoubleclique = 0;
+  int16_t choixmusique = 1;
+  int16_t fondcarte = 1;
+  int16_t habillage = 1;
+
+  int16_t statpartiesjoueur = 0, statpartiesordi = 0;
+  int16_t statmanchesjoueur = 0, statmanchesordi = 0;
+  int16_t statmatchjoueur = 0, statmatchordi = 0;
+  int16_t statscoremaxjoueur = 0, statscoremaxordi = 0;
+
+  // Boxes of the options dialog read by the game: 0 or 1.
+  int16_t triauto = 0;
+  int16_t animcartes = 0;
+  int16_t optcinquante = 0;
+
+  int16_t erreurhabillage = 0;
+};
+
+}  // namespace tarvine
