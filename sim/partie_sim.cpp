@@ -4,6 +4,7 @@
 
 #include "engine/donne.h"
 #include "engine/pli.h"
+#include "joueur_sim.h"
 #include "json.h"
 
 namespace tarvine::sim {
@@ -120,18 +121,6 @@ PartieSim::PartieSim(const OptionsPlay& o, std::ostream& out)
 
 PartieSim::~PartieSim() = default;
 
-void PartieSim::tourjoueur() {
-  std::array<int, 5> jouables{};
-  int n = 0;
-  const bool mene = jeu_.ordicommence == 0;
-  for (int k = 0; k < 5; ++k)
-    if (!jeu_.mainjoueur[k].vide() && (mene || cartejouable(jeu_, k))) jouables[n++] = k;
-  if (n == 0) return;
-  const int choix =
-      o_.premier ? jouables[0] : jouables[std::min(n - 1, static_cast<int>(hasardjoueur_.tirage() * n))];
-  joueurjoue(jeu_, choix);
-}
-
 bool PartieSim::demarre() {
   quicommence(jeu_, donnes == 0 ? 0 : -1);
   nouvelledonne(jeu_);
@@ -149,10 +138,10 @@ bool PartieSim::joue(std::ostream& err) {
       timer2(jeu_);
     } else if (jeu_.donneencours == -1 && jeu_.tourjoueur == -1 &&
                (jeu_.ordicommence == 0 || jeu_.ordiajoue)) {
-      tourjoueur();
+      tourjoueursim(jeu_, hasardjoueur_, o_);
     } else if (jeu_.donneencours == 0) {
       demarre();
-    } else {
+    } else if (!evenementsim(jeu_)) {
       ++sansprogres;
     }
     if (donnes != avant || jeu_.nbplis != plisavant) sansprogres = 0;

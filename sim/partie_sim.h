@@ -48,7 +48,6 @@ class PartieSim {
 
  private:
   friend class JournalSim;
-  void tourjoueur();
   bool demarre();
 
   OptionsPlay o_;
