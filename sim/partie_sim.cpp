@@ -23,6 +23,7 @@ class JournalSim : public Journal {
   JournalSim(PartieSim& p, std::ostream& out, bool trace) : p_(p), out_(out), trace_(trace) {}
 
   void donne() override {
+    if (p_.espion) p_.espion->donne();
     if (!trace_) return;
     const Jeu& j = p_.jeu_;
     std::string l = "{\"ev\":\"donne\",\"num\":" + std::to_string(p_.donnes + 1) +
@@ -38,12 +39,14 @@ class JournalSim : public Journal {
   }
 
   void pioche(int c, const Carte& k, int slot, int ligne) override {
+    if (p_.espion) p_.espion->pioche(c, k, slot, ligne);
     if (!trace_) return;
     out_ << "{\"ev\":\"pioche\",\"camp\":" << camp(c) << ",\"carte\":" << carte(k)
          << ",\"slot\":" << slot << ",\"indexpioche\":" << ligne << "}\n";
   }
 
   void joue(int c, const Carte& k, int slot, const std::array<Carte, 5>& main, int pli) override {
+    if (p_.espion) p_.espion->joue(c, k, slot, main, pli);
     if (!trace_) return;
     out_ << "{\"ev\":\"joue\",\"camp\":" << camp(c) << ",\"carte\":" << carte(k)
          << ",\"slot\":" << slot << ",\"main\":" << cartes({main.begin(), main.end()})
@@ -51,12 +54,14 @@ class JournalSim : public Journal {
   }
 
   void refuse(int c, const Carte& k, int slot) override {
+    if (p_.espion) p_.espion->refuse(c, k, slot);
     if (!trace_) return;
     out_ << "{\"ev\":\"refuse\",\"camp\":" << camp(c) << ",\"carte\":" << carte(k)
          << ",\"slot\":" << slot << "}\n";
   }
 
   void pli(int num, int gagnant) override {
+    if (p_.espion) p_.espion->pli(num, gagnant);
     if (!trace_) return;
     const Jeu& j = p_.jeu_;
     out_ << "{\"ev\":\"pli\",\"num\":" << num << ",\"gagnant\":" << camp(gagnant)
@@ -65,18 +70,21 @@ class JournalSim : public Journal {
   }
 
   void echange(int c, const Carte& sept, const Carte& talon) override {
+    if (p_.espion) p_.espion->echange(c, sept, talon);
     if (!trace_) return;
     out_ << "{\"ev\":\"echange\",\"camp\":" << camp(c) << ",\"sept\":" << carte(sept)
          << ",\"talon\":" << carte(talon) << "}\n";
   }
 
   void annonce(int c, const char* type, const std::vector<Carte>& k, int points) override {
+    if (p_.espion) p_.espion->annonce(c, type, k, points);
     if (!trace_) return;
     out_ << "{\"ev\":\"annonce\",\"camp\":" << camp(c) << ",\"type\":" << chaine(type)
          << ",\"cartes\":" << cartes(k) << ",\"points\":" << points << "}\n";
   }
 
   void fin() override {
+    if (p_.espion) p_.espion->fin();
     const Jeu& j = p_.jeu_;
     const char* gagnant = j.pointsjoueur > j.pointsordi   ? "joueur"
                           : j.pointsordi > j.pointsjoueur ? "ordi"
@@ -144,6 +152,7 @@ bool PartieSim::joue(std::ostream& err) {
     } else if (!evenementsim(jeu_)) {
       ++sansprogres;
     }
+    if (apreschaque) apreschaque();
     if (donnes != avant || jeu_.nbplis != plisavant) sansprogres = 0;
     if (sansprogres > 1000) {
       err << "tarvine-sim: the game is stuck in deal " << donnes + 1 << " at trick "

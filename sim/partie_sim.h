@@ -2,6 +2,7 @@
 // A whole run of the game without a window: the doors answered by a script.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -42,6 +43,10 @@ class PartieSim {
   bool joue(std::ostream& err);
 
   Jeu& jeu() { return jeu_; }
+  // For the checks: an observer that sees every event too, and a call after
+  // every step of the run.
+  Journal* espion = nullptr;
+  std::function<void()> apreschaque;
   long gagneesjoueur = 0, gagneesordi = 0, nulles = 0;
   long pointsjoueur = 0, pointsordi = 0;
   long donnes = 0;
