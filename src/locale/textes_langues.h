@@ -1,0 +1,16 @@
+#pragma once
+// The texts of each language, used by chargelangue.
+
+#include <string>
+
+#include "locale/textes.h"
+
+namespace tarvine {
+
+void textesfrancais(Textes& t);
+void textesanglais(Textes& t);
+
+// Entries "<mot>1" to "<mot>5", the last one followed by <perso>.
+void remplislistemusique(TextesNiveaux& n, const std::string& mot, const std::string& perso);
+
+}  // namespace tarvine

@@ -1,0 +1,210 @@
+#include "locale/langue.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "engine/affichage.h"
+#include "engine/donne.h"
+#include "engine/modele_table.h"
+#include "support/faux.h"
+
+namespace tarvine {
+namespace {
+
+using test::C;
+using test::Table;
+
+Textes en(int16_t langue) {
+  Textes t;
+  chargelangue(t, langue);
+  return t;
+}
+
+// Every entry of every table is filled, index 0 stays empty.
+template <size_t N>
+void tablepleine(const std::array<std::string, N>& table, const char* nom) {
+  EXPECT_EQ(table[0], "") << nom;
+  for (size_t i = 1; i < N; ++i) EXPECT_NE(table[i], "") << nom << " " << i;
+}
+
+TEST(Langue, ANewSetOfTextsIsFrench) {
+  const Textes t;
+  EXPECT_EQ(t.langue, 0);
+  EXPECT_EQ(t.motatout, "Atout");
+  EXPECT_EQ(t.suffixefigure, "");
+  EXPECT_EQ(t.fenetreprincipale.M_Debut, "&Nouveau Jeu");
+  EXPECT_EQ(t, en(FRANCAIS));
+}
+
+TEST(Langue, EveryTableIsFilledInBothLanguages) {
+  for (int16_t l : {FRANCAIS, ANGLAIS}) {
+    SCOPED_TRACE(l);
+    const Textes t = en(l);
+    tablepleine(t.nomscouleurs, "nomscouleurs");
+    tablepleine(t.messagesplis, "messagesplis");
+    tablepleine(t.messagesdepart, "messagesdepart");
+    tablepleine(t.messagesannonces, "messagesannonces");
+    tablepleine(t.messagespartie, "messagespartie");
+    tablepleine(t.textesaide, "textesaide");
+    EXPECT_NE(t.erreurregle, "");
+    EXPECT_NE(t.erreurdos, "");
+  }
+}
+
+TEST(Langue, SwitchingTwiceRestoresEveryText) {
+  for (int16_t depart : {FRANCAIS, ANGLAIS}) {
+    const Textes avant = en(depart);
+    Textes t = avant;
+    basculelangue(t);
+    EXPECT_NE(t.langue, depart);
+    EXPECT_NE(t.motatout, avant.motatout);
+    EXPECT_NE(t.fenetreniveaux, avant.fenetreniveaux);
+    basculelangue(t);
+    EXPECT_EQ(t, avant);
+  }
+}
+
+TEST(Langue, EnglishChangesTheFileSuffixOfCourtCards) {
+  Table t;
+  chargelangue(t.jeu, ANGLAIS);
+  EXPECT_EQ(t.jeu.suffixefigure, "E");
+  EXPECT_EQ(fichiercarte(t.jeu, C("5T")), "5TE.jpg");
+  EXPECT_EQ(fichiercarte(t.jeu, C("8P")), "8P.jpg");
+  chargelangue(t.jeu, FRANCAIS);
+  EXPECT_EQ(fichiercarte(t.jeu, C("5T")), "5T.jpg");
+}
+
+TEST(Langue, AnyOtherLanguageChangesNothing) {
+  for (int16_t autre : {int16_t{-1}, int16_t{2}, int16_t{76}, int16_t{SHRT_MIN}}) {
+    SCOPED_TRACE(autre);
+    Textes t = en(ANGLAIS);
+    chargelangue(t, autre);
+    EXPECT_EQ(t, en(ANGLAIS));
+
+    Table table;
+    metlibelle(table.jeu, E_at, "Atout Coeur");
+    chargelangue(table.jeu, autre);
+    EXPECT_EQ(static_cast<const Textes&>(table.jeu), Textes{});
+    EXPECT_EQ(table.jeu.table.libelles[E_at].texte, "Atout Coeur");
+  }
+}
+
+TEST(Langue, SwitchFromAnUnknownLanguageGoesToFrench) {
+  Textes t = en(ANGLAIS);
+  t.langue = 7;
+  basculelangue(t);
+  EXPECT_EQ(t, Textes{});
+}
+
+TEST(Langue, MusicListNumbersItsEntriesAndMarksThePersonalPiece) {
+  const std::array<std::string, 5> francais{"Musique 1", "Musique 2", "Musique 3", "Musique 4",
+                                            "Musique 5 (.wav perso)"};
+  const std::array<std::string, 5> anglais{"Music 1", "Music 2", "Music 3", "Music 4",
+                                           "Music 5 (personal .wav)"};
+  EXPECT_EQ(en(FRANCAIS).fenetreniveaux.listemusique, francais);
+  EXPECT_EQ(en(ANGLAIS).fenetreniveaux.listemusique, anglais);
+}
+
+TEST(Langue, KeyRule) {
+  struct Cas {
+    int code;
+    bool ctrl, alt, shift, bascule;
+  };
+  const Cas cas[] = {
+      {76, true, true, false, true},    {76, true, true, true, true},
+      {76, true, false, false, false},  {76, false, true, false, false},
+      {76, true, false, true, false},   {76, false, true, true, false},
+      {76, false, false, false, false}, {75, true, true, false, false},
+      {77, true, true, false, false},   {108, true, true, false, false},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(touchelangue(c.code, c.ctrl, c.alt, c.shift), c.bascule)
+        << c.code << " ctrl " << c.ctrl << " alt " << c.alt << " shift " << c.shift;
+}
+
+TEST(Langue, TrumpLabelFollowsTheSwitch) {
+  struct Cas {
+    std::string avant, apres;
+  };
+  // French to English, then back from what the switch showed.
+  const Cas cas[] = {
+      {"", "Trump"},
+      {"Atout", "Trump"},
+      {"Atout Coeur", "Trump Hearts"},
+      {"Atout Trèfle", "Trump Clubs"},
+      {"Atout Carreau", "Trump Diamonds"},
+      {"21", "Trump"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.avant);
+    Table t;
+    metlibelle(t.jeu, E_at, c.avant);
+    basculelangue(t.jeu);
+    EXPECT_EQ(t.jeu.langue, ANGLAIS);
+    EXPECT_EQ(t.jeu.table.libelles[E_at].texte, c.apres);
+    basculelangue(t.jeu);
+    EXPECT_EQ(t.jeu.table.libelles[E_at].texte,
+              c.avant == "" || c.avant == "21" ? "Atout" : c.avant);
+  }
+}
+
+TEST(Langue, TrumpLabelDuringADealNamesTheSuitInTheNewLanguage) {
+  Table t;
+  nouvelledonne(t.jeu);
+  const std::string suit = t.jeu.nomscouleurs[indexcouleur(t.jeu.talon.couleur) + 1];
+  ASSERT_EQ(t.jeu.table.libelles[E_at].texte, "Atout " + suit);
+  basculelangue(t.jeu);
+  const Textes anglais = en(ANGLAIS);
+  EXPECT_EQ(t.jeu.table.libelles[E_at].texte,
+            "Trump " + anglais.nomscouleurs[indexcouleur(t.jeu.talon.couleur) + 1]);
+}
+
+TEST(Langue, NextMessageIsShownInTheNewLanguage) {
+  Table t;
+  quicommence(t.jeu, 0);
+  EXPECT_EQ(t.ihm.boites.back().titre, "Qui commence ?");
+  basculelangue(t.jeu);
+  quicommence(t.jeu, 0);
+  EXPECT_EQ(t.ihm.boites.back().titre, "Who begins ?");
+  EXPECT_EQ(t.jeu.messagespartie[9], "La tarvine v1.84 !");
+}
+
+// Texts whose spacing, inner quotes or line breaks are easy to get wrong.
+TEST(Langue, TextsWithSpacesQuotesAndLineBreaks) {
+  const Textes fr = en(FRANCAIS), an = en(ANGLAIS);
+  const std::pair<std::string, std::string> cas[] = {
+      {fr.messagesannonces[6], "Votre Annonce n'est pas valable\r\n ou a déjà été annoncée !"},
+      {an.messagesannonces[12],
+       "The selected skin has not been found !\r\nIf you have selected the custom skin,\r\n"
+       "ensure that you put the fondjeu6.jpg file\r\ninto Tarvine directory (read \"how to "
+       "play\")"},
+      {fr.messagesannonces[15], "= Infini (Appuyer sur \"Terminer\")"},
+      {an.messagespartie[12],
+       "All games already played in the current match will be lost;\r\n Do you really want to "
+       "begin a new match ?"},
+      {fr.fenetreprincipale.Label2, "Vous" + std::string(10, ' ') + "Lui "},
+      {an.fenetreprincipale.Label2, "   You" + std::string(9, ' ') + "Comp. "},
+      {an.fenetreprincipale.annonc2,
+       "Select cards of declaration  in your hand  by dbl-clicking with the left button of the "
+       "mouse and click again on \"Declaration\" button"},
+      {fr.fenetreprincipale.annonc1,
+       "Sélectionnez les cartes de votre annonce à l'aide du bouton droit de la souris puis  "
+       "appuyez sur \"Annoncer...\""},
+      {an.fenetrescore.Label4, "Number of Games" + std::string(7, ' ') + "(set in progress)"},
+      {fr.fenetresonpli.titre, " Dernier pli adverse"},
+      {an.fenetreniveaux.auseptoption, "Activate Option \"Seven\""},
+  };
+  for (const auto& [texte, attendu] : cas) EXPECT_EQ(texte, attendu);
+}
+
+TEST(Langue, DesignTextsStayTheSameInBothLanguages) {
+  const Textes fr = en(FRANCAIS), an = en(ANGLAIS);
+  EXPECT_EQ(an.fenetreprincipale.bulles, fr.fenetreprincipale.bulles);
+  EXPECT_EQ(an.fenetreniveaux.Frame3, "Options de contrôle");
+  EXPECT_EQ(an.fenetreniveaux.OK, "OK");
+  EXPECT_EQ(an.fenetresonpli.Command1, "OK");
+}
+
+}  // namespace
+}  // namespace tarvine
