@@ -1,27 +1,80 @@
 #include "computer/tourordi.h"
 
+#include "announcements/annonces_ordi.h"
+#include "announcements/sept.h"
+#include "computer/choix_carte.h"
+#include "computer/connaissance.h"
+#include "computer/strategie_ordi.h"
 #include "engine/affichage.h"
+#include "engine/donne.h"
 #include "engine/pli.h"
 
 namespace tarvine {
 
-// Stand-in until the real valuation lands: plays the first slot it may play.
+namespace {
+
+bool septdatout(const Jeu& jeu, const Carte& c) {
+  return !c.vide() && c.rang == 1 && c.couleur == jeu.atout();
+}
+
+// What to play when the searches found nothing (a hand the valuation did
+// not expect): the first card the computer may play, else any card it holds.
+int secours(const Jeu& jeu, const std::array<bool, 5>& permises) {
+  for (int k = 0; k < 5; ++k)
+    if (permises[k]) return k;
+  for (int k = 0; k < 5; ++k)
+    if (!jeu.mainordi[k].vide()) return k;
+  return AUCUNE;
+}
+
+}  // namespace
+
 void tourordi(Jeu& jeu) {
   jeu.tourjoueur = 0;
-  const bool mene = jeu.ordicommence != 0;
-  int choix = -1;
-  for (int k = 0; k < 5 && choix < 0; ++k) {
-    if (jeu.mainordi[k].vide()) continue;
-    if (mene || cartejouable(jeu, k)) choix = k;
+  strategieordi(jeu);
+  if (tarvineenmain(jeu)) {
+    // The announcement of the tarvine decides the deal; no card is played.
+    ordiannonce(jeu, 0);
+    return;
   }
-  if (choix < 0) return;
-  posecarteordi(jeu, choix);
+
+  const bool mene = jeu.ordicommence != 0;
+  // The card put down last lies on top.
   if (mene) {
-    jeu.tourjoueur = -1;
+    jeu.table.devant(L_carteordi);
+    jeu.table.devant(L_cartejoueur);
+  } else {
+    jeu.table.devant(L_cartejoueur);
+    jeu.table.devant(L_carteordi);
+  }
+  const auto permises = cartespermises(jeu);
+  int s = choixniveau(jeu, cherchecartes(jeu, permises));
+  if (s == AUCUNE) s = secours(jeu, permises);
+  if (s == AUCUNE) return;
+
+  if (cartesrestantes(jeu) <= 0) jeu.septechange = -1;
+  if (jeu.septechange == 0 &&
+      (septdatout(jeu, jeu.mainordi[s]) || (cartesrestantes(jeu) < 3 && ordiasept(jeu))))
+    ordiechangesept(jeu);
+
+  const int16_t encours = jeu.donneencours;
+  ordiannonce(jeu, s);
+  // An announcement can end the deal (a tarvine completed by the exchange);
+  // the next deal may even have started behind the result. This turn is over.
+  if (jeu.donneencours != encours || jeu.tourjoueur != 0) return;
+  if (jeu.mainordi[s].vide()) s = secours(jeu, cartespermises(jeu));
+  if (s == AUCUNE) return;
+
+  jeu.ihm.rafraichir();
+  posecarteordi(jeu, s);
+
+  if (mene) {
     jeu.ordiajoue = true;
+    jeu.tourjoueur = -1;  // the player answers this card
     return;
   }
   jeu.ihm.attendre(jeu.attentepli);
+  jeu.table.devant(L_cartejoueur);
   jeu.nbplis += 1;
   resoutpli(jeu, 0);
 }
