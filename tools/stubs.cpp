@@ -1,11 +1,7 @@
-#include "dos.h"
-#include "habillages.h"
 #include "icone.h"
 #include "musiques.h"
 #include "sons.h"
 namespace tarvine::assets {
-bool fairedos(QSvgRenderer&, const QString&) { return true; }
-bool fairehabillages(const QString&) { return true; }
 bool faireicone(QSvgRenderer&, const QString&, const QString&) { return true; }
 bool fairesons(const QString&) { return true; }
 bool fairemusiques(const QString&) { return true; }

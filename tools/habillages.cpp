@@ -1,0 +1,176 @@
+#include "habillages.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cmath>
+
+#include "bruit.h"
+
+namespace tarvine::assets {
+
+namespace {
+
+constexpr int W = LARGEURFOND;
+constexpr int H = HAUTEURFOND;
+
+int borne(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
+
+QRgb teinte(double r, double g, double b) { return qRgb(borne(r), borne(g), borne(b)); }
+
+// Darkens towards the edges, as a lamp over the table would.
+double vignette(int x, int y, double force) {
+  const double dx = (x - W / 2.0) / (W / 2.0), dy = (y - H / 2.0) / (H / 2.0);
+  return 1.0 - force * std::pow((dx * dx + dy * dy) / 2.0, 1.2);
+}
+
+// 1: green baize with a fine fibre grain.
+QImage tapis() {
+  QImage img(W, H, QImage::Format_RGB32);
+  const Bruit bruit(11);
+  for (int y = 0; y < H; ++y) {
+    QRgb* ligne = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < W; ++x) {
+      const double nuage = bruit.fractal(x / 260.0, y / 260.0, 4) - 0.5;
+      const double fibre = bruit.hasard(x, y) - 0.5 + 0.6 * (bruit.valeur(x / 1.5, y / 6.0) - 0.5);
+      const double l = vignette(x, y, 0.35) * (1 + 0.16 * nuage + 0.09 * fibre);
+      ligne[x] = teinte(16 * l, 104 * l, 48 * l);
+    }
+  }
+  return img;
+}
+
+// 2: dark walnut planks, laid lengthwise, with their grain and seams.
+QImage bois() {
+  QImage img(W, H, QImage::Format_RGB32);
+  const Bruit bruit(23);
+  constexpr int planche = 128;
+  for (int y = 0; y < H; ++y) {
+    QRgb* ligne = reinterpret_cast<QRgb*>(img.scanLine(y));
+    const int rangee = y / planche;
+    const int dansplanche = y % planche;
+    for (int x = 0; x < W; ++x) {
+      // Plank ends are staggered from one row to the next.
+      const int decalage = (rangee * 457) % 700 + 150;
+      const int morceau = (x + decalage) / 760;
+      const double graine = rangee * 31.7 + morceau * 7.3;
+      const double deforme = bruit.fractal(x / 320.0 + graine, y / 60.0, 4);
+      const double veine = std::sin((y / 5.5 + deforme * 18 + graine) * 1.1);
+      const double fil = bruit.valeur(x / 40.0 + graine, y / 1.6) - 0.5;
+      double l = 0.78 + 0.13 * veine + 0.12 * fil + 0.10 * (bruit.hasard(morceau, rangee) - 0.5);
+      // Darker seams between planks and at their ends.
+      if (dansplanche < 2 || dansplanche > planche - 2) l *= 0.45;
+      if ((x + decalage) % 760 < 2) l *= 0.5;
+      l *= vignette(x, y, 0.30);
+      ligne[x] = teinte(92 * l, 56 * l, 32 * l);
+    }
+  }
+  return img;
+}
+
+// 3: a lawn: a mottled ground under many blades of grass.
+QImage gazon() {
+  QImage img(W, H, QImage::Format_RGB32);
+  const Bruit bruit(37);
+  for (int y = 0; y < H; ++y) {
+    QRgb* ligne = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < W; ++x) {
+      const double l = 0.85 + 0.3 * (bruit.fractal(x / 90.0, y / 90.0, 4) - 0.5);
+      ligne[x] = teinte(34 * l, 92 * l, 26 * l);
+    }
+  }
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  QRandomGenerator hasard(37);
+  for (int i = 0; i < 70000; ++i) {
+    const double x = hasard.bounded(W + 20) - 10, y = hasard.bounded(H + 30) - 5;
+    const double taille = 8 + hasard.bounded(14.0);
+    const double angle = (hasard.bounded(50.0) - 25) * M_PI / 180;
+    const double l =
+        (0.7 + hasard.bounded(0.6)) * (0.8 + 0.4 * bruit.fractal(x / 90.0, y / 90.0, 3));
+    const int jaune = hasard.bounded(20);
+    p.setPen(QPen(QColor(borne((40 + jaune) * l), borne(112 * l), borne(30 * l), 150), 1.6,
+                  Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(x, y), QPointF(x + taille * std::sin(angle), y - taille * std::cos(angle)));
+  }
+  p.end();
+  for (int y = 0; y < H; ++y) {
+    QRgb* ligne = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < W; ++x) {
+      const double v = vignette(x, y, 0.3);
+      ligne[x] = teinte(qRed(ligne[x]) * v, qGreen(ligne[x]) * v, qBlue(ligne[x]) * v);
+    }
+  }
+  return img;
+}
+
+// 4: light sand with wind ripples and scattered grains.
+QImage plage() {
+  QImage img(W, H, QImage::Format_RGB32);
+  const Bruit bruit(41);
+  for (int y = 0; y < H; ++y) {
+    QRgb* ligne = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < W; ++x) {
+      const double deforme = bruit.fractal(x / 300.0, y / 300.0, 3);
+      const double ride = std::sin(y / 9.0 + x / 40.0 + deforme * 14);
+      const double grain = bruit.hasard(x, y);
+      double l = 1 + 0.035 * ride + 0.08 * (bruit.fractal(x / 150.0, y / 150.0, 4) - 0.5) +
+                 0.07 * (grain - 0.5);
+      if (grain > 0.992) l *= 0.75;  // a darker grain here and there
+      if (grain < 0.004) l *= 1.08;  // and a glint
+      l *= vignette(x, y, 0.12);
+      ligne[x] = teinte(226 * l, 205 * l, 160 * l);
+    }
+  }
+  return img;
+}
+
+// 5: a card-club green cloth with a faint lattice and suit signs woven in.
+QImage bridge() {
+  QImage img(W, H, QImage::Format_RGB32);
+  const Bruit bruit(53);
+  for (int y = 0; y < H; ++y) {
+    QRgb* ligne = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < W; ++x) {
+      const double l =
+          vignette(x, y, 0.3) * (1 + 0.08 * (bruit.fractal(x / 200.0, y / 200.0, 4) - 0.5) +
+                                 0.06 * (bruit.hasard(x, y) - 0.5));
+      ligne[x] = teinte(22 * l, 84 * l, 54 * l);
+    }
+  }
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double pas = 60;
+  p.setPen(QPen(QColor(255, 255, 255, 14), 2));
+  for (double d = -H; d < W + H; d += pas) {
+    p.drawLine(QPointF(d, 0), QPointF(d + H, H));
+    p.drawLine(QPointF(d, 0), QPointF(d - H, H));
+  }
+  // In every diamond of the lattice a suit sign, in turn.
+  const QString signes[] = {QString(QChar(0x2660)), QString(QChar(0x2665)), QString(QChar(0x2666)),
+                            QString(QChar(0x2663))};
+  QFont police("DejaVu Sans");
+  police.setPixelSize(20);
+  p.setFont(police);
+  p.setPen(QColor(0, 0, 0, 34));
+  for (int j = 0; j * pas / 2 < H + pas; ++j)
+    for (int i = 0; i * pas < W + pas; ++i) {
+      const QPointF c(i * pas + (j % 2) * pas / 2, j * pas / 2);
+      p.drawText(QRectF(c.x() - 15, c.y() - 15 + pas / 2, 30, 30), Qt::AlignCenter,
+                 signes[(i + j) % 4]);
+    }
+  return img;
+}
+
+}  // namespace
+
+bool fairehabillages(const QString& dossier) {
+  QImage (*const habillages[])() = {tapis, bois, gazon, plage, bridge};
+  bool ok = true;
+  for (int n = 0; n < 5; ++n)
+    ok = habillages[n]().save(dossier + QString("/fondjeu%1.jpg").arg(n + 1), "JPG", 90) && ok;
+  return ok;
+}
+
+}  // namespace tarvine::assets
