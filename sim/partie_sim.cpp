@@ -149,7 +149,7 @@ bool PartieSim::joue(std::ostream& err) {
       tourjoueursim(jeu_, hasardjoueur_, o_);
     } else if (jeu_.donneencours == 0) {
       demarre();
-    } else if (!evenementsim(jeu_)) {
+    } else if (!evenementsim(jeu_, o_)) {
       ++sansprogres;
     }
     if (apreschaque) apreschaque();

@@ -1,5 +1,5 @@
 #pragma once
-// The announcement records of both sides.
+// The announcement records of both sides and the trump tarvine.
 
 #include "engine/jeu.h"
 
@@ -13,5 +13,17 @@ int indexannonce(char cle);
 bool annoncelibre(const Jeu& jeu, char cle, int camp);
 // Records that the side announced under the key.
 void marqueannonce(Jeu& jeu, char cle, int camp);
+
+// True if the hand of the side is the jack, queen, king, ten and ace of
+// trumps and that side has not announced in trumps.
+bool tarvineatout(const Jeu& jeu, int camp);
+
+// The five cards are a tarvine: one suit, jack to ace.
+bool esttarvine(const std::array<Carte, 5>& main);
+// The five cards are all tens and aces.
+bool estquinte(const std::array<Carte, 5>& main);
+
+// Points of a mariage, tierce or quarteron: doubled in trumps.
+int pointsannonce(const Jeu& jeu, int base, char couleur);
 
 }  // namespace tarvine

@@ -1,9 +1,20 @@
 #include "announcements/quinte.h"
 
+#include "announcements/annonces_ordi.h"
+#include "engine/donne.h"
+
 namespace tarvine {
 
-// Stand-ins until the announcements land.
-void revelequinte(Jeu& jeu) { jeu.quinteamarquer = 0; }
-void montrequinte(Jeu& jeu) { jeu.quinteamontrer = 0; }
+void revelequinte(Jeu& jeu) {
+  if (jeu.quinteamarquer != -1) return;
+  for (const Carte& c : jeu.cartesquinte) marquevue(jeu, c);
+  jeu.quinteamarquer = 0;
+}
+
+void montrequinte(Jeu& jeu) {
+  if (jeu.quinteamontrer != -1) return;
+  montreannonce(jeu, 0, 4, jeu.messagesannonces[8]);
+  jeu.quinteamontrer = 0;
+}
 
 }  // namespace tarvine

@@ -1,0 +1,17 @@
+#pragma once
+// The player's announcements: the "Annoncer..." button and the selection of
+// the cards in the hand.
+
+#include "engine/jeu.h"
+
+namespace tarvine {
+
+// The "Annoncer..." button: the first press starts the selection, the second
+// validates the selected cards.
+void annoncejoueur(Jeu& jeu);
+
+// Selects or unselects the card of a hand slot while the player selects an
+// announcement; a selected card stands raised.
+void basculeselection(Jeu& jeu, int k);
+
+}  // namespace tarvine
