@@ -10,10 +10,11 @@
 namespace {
 
 int usage() {
-  std::cerr << "usage: tarvine-sim play --seed S --deals N [--level 1|2|3] [--player random|first]\n"
-               "                         [--announce] [--exchange] [--trace] [--dir D]\n"
-               "                         [--parties 1|3|5] [--manches 1|2|3]\n"
-               "       tarvine-sim valeurs < position.json\n";
+  std::cerr
+      << "usage: tarvine-sim play --seed S --deals N [--level 1|2|3] [--player random|first]\n"
+         "                         [--announce] [--exchange] [--trace] [--dir D]\n"
+         "                         [--parties 1|3|5] [--manches 1|2|3]\n"
+         "       tarvine-sim valeurs < position.json\n";
   return 2;
 }
 

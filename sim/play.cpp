@@ -1,7 +1,7 @@
+#include <stdlib.h>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
-#include <stdlib.h>
 
 #include "commandes.h"
 #include "partie_sim.h"

@@ -38,6 +38,22 @@ void effacetable(Jeu& jeu) {
   metlibelle(jeu, E_at, jeu.motatout);
 }
 
+namespace {
+// 10 000 exchanges of two rows, each row drawn afresh; a row may be drawn twice.
+void melange(Jeu& jeu) {
+  constexpr int ECHANGES = 10000;
+  constexpr int LOT = 1000;
+  std::array<uint8_t, 32> identites;
+  for (int i = 0; i < 32; ++i) identites[i] = static_cast<uint8_t>(jeu.paquet[i].identite);
+  std::array<uint8_t, 2 * LOT> r;
+  for (int fait = 0; fait < ECHANGES; fait += LOT) {
+    jeu.hasard.tiragesentiers(r.data(), 2 * LOT, 32);
+    for (int n = 0; n < LOT; ++n) std::swap(identites[r[2 * n]], identites[r[2 * n + 1]]);
+  }
+  for (int i = 0; i < 32; ++i) jeu.paquet[i].identite = identites[i];
+}
+}  // namespace
+
 void nouvelledonne(Jeu& jeu) {
   jeu.annoncesfaites = {};
   jeu.quinteamarquer = 0;
@@ -68,11 +84,7 @@ void nouvelledonne(Jeu& jeu) {
   for (int i = 0; i < 32; ++i) jeu.paquet[i].identite = static_cast<int16_t>(i);
 
   jeu.hasard.reseme();
-  for (int n = 0; n < 10000; ++n) {
-    const int a = std::min(static_cast<int>(jeu.hasard.tirage() * 32), 31);
-    const int b = std::min(static_cast<int>(jeu.hasard.tirage() * 32), 31);
-    std::swap(jeu.paquet[a].identite, jeu.paquet[b].identite);
-  }
+  melange(jeu);
   for (auto& ligne : jeu.paquet) {
     ligne.rang = static_cast<int16_t>(ligne.identite % 8 + 1);
     ligne.couleur = COULEURS[ligne.identite / 8];

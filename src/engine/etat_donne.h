@@ -42,8 +42,8 @@ struct EtatDonne {
   int16_t pointsjoueur = 0, pointsordi = 0;
   std::array<Carte, 32> plisjoueur{}, plisordi{};
   int16_t nbcartesjoueur = 0, nbcartesordi = 0;
-  int16_t gagnantpli = 0;      // 0 none, 1 the player collects, 2 the computer does
-  double hauteurpli = 235.2;   // twips
+  int16_t gagnantpli = 0;     // 0 none, 1 the player collects, 2 the computer does
+  double hauteurpli = 235.2;  // twips
 
   char atout() const { return talon.couleur; }
 };

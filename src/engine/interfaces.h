@@ -3,6 +3,7 @@
 // interface, the sound, and the random source. The Qt program, the tests and
 // tarvine-sim each implement them.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,6 +96,13 @@ class Hasard {
   virtual ~Hasard() = default;
   // A uniform number in [0, 1).
   virtual double tirage() = 0;
+  // n whole numbers floor(r * m), capped at m - 1, each from a fresh uniform r.
+  virtual void tiragesentiers(uint8_t* r, int n, int m) {
+    for (int i = 0; i < n; ++i) {
+      const int v = static_cast<int>(tirage() * m);
+      r[i] = static_cast<uint8_t>(v < m - 1 ? v : m - 1);
+    }
+  }
   // Reseeds from the clock (seconds since midnight).
   virtual void reseme() = 0;
 };

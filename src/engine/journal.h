@@ -20,8 +20,7 @@ class Journal {
     (void)camp, (void)c, (void)slot, (void)ligne;
   }
   // A card is put on the table; main is that side's hand just before.
-  virtual void joue(int camp, const Carte& c, int slot, const std::array<Carte, 5>& main,
-                    int pli) {
+  virtual void joue(int camp, const Carte& c, int slot, const std::array<Carte, 5>& main, int pli) {
     (void)camp, (void)c, (void)slot, (void)main, (void)pli;
   }
   // The player offered a card that the rule refused.

@@ -62,14 +62,15 @@ TEST(Donne, StockLabelCountsDownAndLastDrawHidesStockAndTurnedUpCard) {
     tirercartes(t.jeu, 0, 2, 2);
     etiquettes.push_back(t.jeu.table.libelles[E_Pioche].texte);
     if (tirage < 10) {
-      EXPECT_EQ(t.jeu.mainjoueur[2], (Carte{t.jeu.paquet[index].rang, t.jeu.paquet[index].couleur}));
+      EXPECT_EQ(t.jeu.mainjoueur[2],
+                (Carte{t.jeu.paquet[index].rang, t.jeu.paquet[index].couleur}));
     } else {
       EXPECT_EQ(t.jeu.mainjoueur[2], (Carte{t.jeu.paquet[31].rang, t.jeu.paquet[31].couleur}));
       EXPECT_EQ(static_cast<Carte>(t.jeu.mainordi[2]), talon);  // the loser gets the turned-up card
     }
   }
-  EXPECT_EQ(etiquettes, (std::vector<std::string>{"19", "17", "15", "13", "11", "9", "7", "5",
-                                                  "3", "1", "0"}));
+  EXPECT_EQ(etiquettes,
+            (std::vector<std::string>{"19", "17", "15", "13", "11", "9", "7", "5", "3", "1", "0"}));
   EXPECT_FALSE(t.jeu.table.images[L_Tas].visible);
   EXPECT_FALSE(t.jeu.table.images[L_CAtout].visible);
   EXPECT_EQ(t.jeu.indexpioche, 33);

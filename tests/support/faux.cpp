@@ -12,8 +12,10 @@ int FauxIhm::boitemessage(const std::string& texte, int style, const std::string
     return r;
   }
   switch (style & 7) {
-    case style::OUI_NON: return bouton::OUI;
-    default: return bouton::OK;
+    case style::OUI_NON:
+      return bouton::OUI;
+    default:
+      return bouton::OK;
   }
 }
 

@@ -33,7 +33,7 @@ class FauxIhm : public Ihm {
                           const std::vector<CarteAnnoncee>& cartes) override;
 
   std::vector<Boite> boites;
-  std::deque<int> reponses;  // answers to the boxes; empty: the first button
+  std::deque<int> reponses;         // answers to the boxes; empty: the first button
   std::set<std::string> manquants;  // files that cannot be loaded
   std::vector<double> pauses;
   std::deque<std::optional<ChoixDebut>> choixdebut;  // empty: the first options
@@ -72,6 +72,9 @@ struct Table {
   FauxSon son;
   HasardScripte hasard;
   Jeu jeu{ihm, son, hasard};
+  // No configuration file: the settings stay as the test sets them. Tests of
+  // the file name one in a temporary directory.
+  Table() { jeu.fichiericf.clear(); }
 };
 
 // Builds a pack whose rows are the given cards in order (the rest of the
