@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "engine/donne.h"
+#include "engine/partie.h"
 #include "engine/pli.h"
 #include "joueur_sim.h"
 #include "json.h"
+#include "settings/fichier_options.h"
 
 namespace tarvine::sim {
 
@@ -130,8 +132,10 @@ PartieSim::PartieSim(const OptionsPlay& o, std::ostream& out)
 PartieSim::~PartieSim() = default;
 
 bool PartieSim::demarre() {
-  quicommence(jeu_, donnes == 0 ? 0 : -1);
-  nouvelledonne(jeu_);
+  // The level asked for wins over the file's: the game reads it back from
+  // there at every match and every deal.
+  if (donnes == 0) ecritniveau(jeu_, static_cast<int16_t>(o_.level));
+  initdebutpartie(jeu_);
   return true;
 }
 

@@ -1,10 +1,47 @@
 #pragma once
-// The end of a deal and the flow of games, sets and matches.
+// Everything above the single deal: the start of the program, the start of a
+// match, the end of a deal with its games, sets and match, the result shown to
+// the player, and leaving a match.
+
+#include <string>
 
 #include "engine/jeu.h"
 
 namespace tarvine {
 
+// Results and levels of resultat.
+enum Resultat : int { PERDU = 0, NUL = 1, GAGNE = 2 };
+enum Niveau : int { PARTIE = 0, MANCHE = 1, MATCH = 2 };
+
+// The start of the program in the edition's language (0 French, 1 English):
+// the texts, the main window's caption and width, the music unchecked, the
+// start-up sound, then the first match.
+void demarrage(Jeu& jeu, int16_t langue);
+
+// Starts a match: the counters go back to 0, the settings are read again and
+// the new-match dialog is shown. If the player quits from it, the program ends.
+void initdebutpartie(Jeu& jeu);
+
+// "Commencer la partie" of the new-match dialog: the chosen numbers of games
+// and sets, a random first lead, and the first deal.
+void commencerpartie(Jeu& jeu, const ChoixDebut& choix);
+
+// The deal is over: who won it, and what follows.
 void findonne(Jeu& jeu);
+// Counts a game won by camp (0 the player, 1 the computer), and the set and
+// the match it may win, with the lifetime statistics.
+void gagnepartie(Jeu& jeu, int camp);
+// Shows the result (PERDU, NUL, GAGNE) at its level (PARTIE, MANCHE, MATCH)
+// and asks whether to go on.
+void resultat(Jeu& jeu, int res, int niveau);
+// The title of the result: "Vous avez gagné la partie !", "Match Nul !"...
+std::string titreresultat(const Jeu& jeu, int res, int niveau);
+
+// Asks whether to quit and ends the program on OK; false when the player cancels.
+bool confirmequitter(Jeu& jeu);
+
+// The menu entry "Nouveau Jeu": a new match, after a confirmation when a deal
+// is being played.
+void nouveaujeu(Jeu& jeu);
 
 }  // namespace tarvine

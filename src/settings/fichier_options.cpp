@@ -1,8 +1,195 @@
 #include "settings/fichier_options.h"
 
+#include <utility>
+#include <vector>
+
+#include "engine/habillage.h"
+#include "settings/fichier_icf.h"
+#include "settings/options.h"
+
 namespace tarvine {
 
-// Stand-in until the configuration file lands: the settings stay as they are.
-void chargeoptions(Jeu&, bool) {}
+namespace {
+
+// The records of the settings, in the order they are read and written, and
+// those of the statistics.
+constexpr int LIGNESOPTIONS[] = {1, 2, 3, 4, 5, 13, 14, 17, 18, 19, 20, 21};
+constexpr int LIGNESSTATS[] = {7, 8, 9, 10, 11, 12, 15, 16};
+
+// Names and first values of a fresh file (records 6 and 21 are not written).
+struct LigneFraiche {
+  int numero;
+  const char* nom;
+  int16_t valeur;
+};
+constexpr LigneFraiche FICHIERFRAIS[] = {
+    {1, "Tri des cartes", 0},   {2, "bouton droit", 0},
+    {3, "attente", 2},          {4, "Niveau", 1},
+    {5, "animation cartes", 0}, {7, "manches joueur", 0},
+    {8, "manches ordi", 0},     {9, "parties joueur", 0},
+    {10, "parties ordi", 0},    {11, "score max joueur", 0},
+    {12, "score max ordi", 0},  {13, "Double Clique", 0},
+    {14, "Musique", 0},         {15, "Nb match joueur", 0},
+    {16, "Nb match ordi", 0},   {17, "fond de jeu", 0},
+    {18, "fond de carte", 0},   {19, "option au sept", 0},
+    {20, "attente au sept", 0},
+};
+
+const char* nomlitteral(int numero) {
+  for (const auto& l : FICHIERFRAIS)
+    if (l.numero == numero) return l.nom;
+  return "";
+}
+
+// The statistic kept in a record.
+int16_t& statistique(Jeu& jeu, int numero) {
+  switch (numero) {
+    case 7:
+      return jeu.statmanchesjoueur;
+    case 8:
+      return jeu.statmanchesordi;
+    case 9:
+      return jeu.statpartiesjoueur;
+    case 10:
+      return jeu.statpartiesordi;
+    case 11:
+      return jeu.statscoremaxjoueur;
+    case 12:
+      return jeu.statscoremaxordi;
+    case 15:
+      return jeu.statmatchjoueur;
+    default:
+      return jeu.statmatchordi;
+  }
+}
+
+// A record under the name last read from it.
+icf::Ligne ligne(const Jeu& jeu, int numero, int16_t valeur) {
+  icf::Ligne l;
+  l.nom = icf::nomfixe(jeu.nomsicf[numero]);
+  l.valeur = valeur;
+  return l;
+}
+
+bool ecrit(const Jeu& jeu, const std::vector<std::pair<int, icf::Ligne>>& lignes) {
+  // A file that cannot be written stays as it was and the game goes on.
+  return icf::ecrire(jeu.fichiericf, lignes);
+}
+
+int16_t drapeau(int16_t v) { return v != 0 ? -1 : 0; }
+
+int16_t boite(int16_t v) { return v != 0 ? 1 : 0; }
+
+int position(int16_t v, int taille) { return v >= 1 && v <= taille ? v - 1 : -1; }
+
+}  // namespace
+
+void incremente(int16_t& statistique) {
+  if (statistique < INT16_MAX) ++statistique;
+}
+
+void chargeoptions(Jeu& jeu, bool appliquer) {
+  if (jeu.fichiericf.empty()) return;
+  const icf::Lignes lignes = icf::lire(jeu.fichiericf);
+  for (int n : LIGNESOPTIONS) jeu.nomsicf[n] = lignes[n].nom;
+  auto v = [&lignes](int n) { return lignes[n].valeur; };
+  ModeleOptions& o = jeu.options;
+
+  if (appliquer) {
+    jeu.choixmusique = v(14);
+    jeu.fondcarte = v(18);
+    appliquehabillage(jeu, v(17));
+  } else {
+    o.listemusique = position(v(14), NBMUSIQUES);
+    o.listefondcarte = position(v(18), NBFONDSCARTE);
+    o.listefondjeu = position(v(17), NBHABILLAGES);
+    o.listefondjeufichier = o.listefondjeu;
+  }
+  jeu.triauto = boite(v(1));
+  jeu.animcartes = boite(v(5));
+
+  jeu.niveau = v(4);
+  if (v(4) >= 1 && v(4) <= 3) o.niveauchoisi = v(4) - 1;
+
+  jeu.modebdroit = drapeau(v(2));
+  jeu.table.mainglissable = true;
+  if (!appliquer) cochebdroit(jeu, v(2));
+
+  jeu.modedoubleclique = drapeau(v(13));
+  jeu.table.mainglissable = v(13) == 0;
+  if (!appliquer) cochedoubleclique(jeu, v(13));
+
+  cocheoptcinquante(jeu, v(21));
+
+  jeu.optionausept = drapeau(v(19));
+  cocheauseptoption(jeu, v(19));
+
+  if (appliquer) {
+    jeu.attentesept = v(20);
+    jeu.attentepli = v(3);
+  } else {
+    reglesept(jeu, v(20));
+    regleattente(jeu, v(3));
+  }
+}
+
+void ecritoptions(Jeu& jeu) {
+  if (jeu.fichiericf.empty()) return;
+  const ModeleOptions& o = jeu.options;
+  const std::pair<int, int16_t> valeurs[] = {
+      {1, jeu.triauto},
+      {2, o.bdroit},
+      {3, o.tempsattente},
+      {4, jeu.niveau},
+      {5, jeu.animcartes},
+      {13, o.doubleclique},
+      {14, static_cast<int16_t>(o.listemusique + 1)},
+      {17, static_cast<int16_t>(o.listefondjeu + 1)},
+      {18, static_cast<int16_t>(o.listefondcarte + 1)},
+      {19, o.auseptoption},
+      {20, o.tpssept},
+      {21, jeu.optcinquante},
+  };
+  std::vector<std::pair<int, icf::Ligne>> lignes;
+  for (const auto& [n, valeur] : valeurs) lignes.emplace_back(n, ligne(jeu, n, valeur));
+  ecrit(jeu, lignes);
+}
+
+void lirestats(Jeu& jeu) {
+  if (jeu.fichiericf.empty()) return;
+  const icf::Lignes lignes = icf::lire(jeu.fichiericf);
+  for (int n : LIGNESSTATS) {
+    jeu.nomsicf[n] = lignes[n].nom;
+    statistique(jeu, n) = lignes[n].valeur;
+  }
+}
+
+void ecritstats(Jeu& jeu) {
+  if (jeu.fichiericf.empty()) return;
+  std::vector<std::pair<int, icf::Ligne>> lignes;
+  for (int n : LIGNESSTATS) lignes.emplace_back(n, ligne(jeu, n, statistique(jeu, n)));
+  ecrit(jeu, lignes);
+}
+
+void razstats(Jeu& jeu) {
+  if (jeu.fichiericf.empty()) return;
+  std::vector<std::pair<int, icf::Ligne>> lignes;
+  for (int n : LIGNESSTATS) lignes.emplace_back(n, icf::Ligne{icf::nomfixe(nomlitteral(n)), 0});
+  ecrit(jeu, lignes);
+}
+
+void creeicf(Jeu& jeu) {
+  if (jeu.fichiericf.empty()) return;
+  std::vector<std::pair<int, icf::Ligne>> lignes;
+  for (const auto& l : FICHIERFRAIS)
+    lignes.emplace_back(l.numero, icf::Ligne{icf::nomfixe(l.nom), l.valeur});
+  ecrit(jeu, lignes);
+}
+
+void ecritniveau(Jeu& jeu, int16_t niveau) {
+  if (jeu.fichiericf.empty()) return;
+  const icf::Lignes lignes = icf::lire(jeu.fichiericf);
+  ecrit(jeu, {{4, icf::Ligne{lignes[4].nom, niveau}}});
+}
 
 }  // namespace tarvine

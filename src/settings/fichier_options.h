@@ -1,12 +1,40 @@
 #pragma once
-// Reading and writing the settings of tarvine.icf.
+// The settings and statistics of tarvine.icf: reading them into the game or
+// into the options dialog, and writing them back.
+//
+// Records: 1 sorting, 2 right button, 3 trick waiting time, 4 level,
+// 5 animation, 6 reserved (never touched), 7..12 statistics, 13 double-click,
+// 14 music, 15..16 statistics, 17 skin, 18 card back, 19 "au sept" option,
+// 20 "au sept" time, 21 quinte variant.
 
 #include "engine/jeu.h"
 
 namespace tarvine {
 
-// Reads the settings; when appliquer is true the game's variables are set
-// (and the back and the skin applied), otherwise only the options dialog.
+// Reads records 1..5, 13, 14, 17..21. When appliquer is true the values go to
+// the game (the back and the skin are applied); otherwise they go to the
+// options dialog's controls. The level, the ways of playing, the "au sept"
+// option and the boxes the game reads follow the file in both modes.
 void chargeoptions(Jeu& jeu, bool appliquer);
+
+// Writes records 1..5, 13, 14, 17..21 from the options dialog, each under the
+// name it was last read with.
+void ecritoptions(Jeu& jeu);
+
+// Reads records 7..12, 15, 16 into the eight statistics.
+void lirestats(Jeu& jeu);
+// Writes the eight statistics back, under the names they were read with.
+void ecritstats(Jeu& jeu);
+// Writes 0 into the eight statistics records with their own names; the
+// statistics in memory are not changed.
+void razstats(Jeu& jeu);
+// Writes a fresh file: records 1..5 and 7..20 with their names and first values.
+void creeicf(Jeu& jeu);
+
+// Stores a level in record 4, keeping the record's name.
+void ecritniveau(Jeu& jeu, int16_t niveau);
+
+// One more won game, set or match: a statistic stops at 32 767.
+void incremente(int16_t& statistique);
 
 }  // namespace tarvine

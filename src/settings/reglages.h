@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "settings/feuille_scores.h"
+#include "settings/modele_options.h"
+
 namespace tarvine {
 
 struct Reglages {
@@ -17,7 +20,7 @@ struct Reglages {
   int16_t modedoubleclique = 0;
   int16_t choixmusique = 1;
   int16_t fondcarte = 1;
-  int16_t habillage = 1;
+  int16_t habillage = 0;  // 0 until the options dialog's first OK stores one
 
   int16_t statpartiesjoueur = 0, statpartiesordi = 0;
   int16_t statmanchesjoueur = 0, statmanchesordi = 0;
@@ -30,6 +33,17 @@ struct Reglages {
   int16_t optcinquante = 0;
 
   int16_t erreurhabillage = 0;
+
+  // The rest of the options dialog, and the score sheet.
+  ModeleOptions options;
+  FeuilleScores feuille;
+
+  // The configuration file, relative to the working directory. Empty: the
+  // game runs without one and the settings stay as they are in memory (the
+  // tests of the other parts of the game start that way).
+  std::string fichiericf = "tarvine.icf";
+  // The names last read from each record of the file, by record number.
+  std::array<std::string, 22> nomsicf{};
 };
 
 }  // namespace tarvine

@@ -1,0 +1,45 @@
+#include "settings/scores.h"
+
+#include "settings/fichier_options.h"
+
+namespace tarvine {
+
+void remplirscores(Jeu& jeu) {
+  FeuilleScores& f = jeu.feuille;
+  f.SC_scorevous = jeu.pointsjoueur;
+  f.SC_scorelui = jeu.pointsordi;
+  f.SC_nbpartiesvous = jeu.partiesjoueur;
+  f.SC_nbpartieslui = jeu.partiesordi;
+  f.SC_nbparties = jeu.nbparties;
+  f.SC_nbmanchesvous = jeu.manchesjoueur;
+  f.SC_nbmancheslui = jeu.manchesordi;
+  f.SC_nbmanches = jeu.nbmanches;
+  f.partiesmoi = jeu.statpartiesjoueur;
+  f.partieslui = jeu.statpartiesordi;
+  f.manchesmoi = jeu.statmanchesjoueur;
+  f.mancheslui = jeu.statmanchesordi;
+  f.matchmoi = jeu.statmatchjoueur;
+  f.matchlui = jeu.statmatchordi;
+  f.meilleurscoremoi = jeu.statscoremaxjoueur;
+  f.meilleurscorelui = jeu.statscoremaxordi;
+}
+
+void boutonscores(Jeu& jeu) {
+  jeu.feuille.SC_titre = jeu.messagespartie[14];
+  lirestats(jeu);
+  if (jeu.statscoremaxordi < jeu.pointsordi) jeu.statscoremaxordi = jeu.pointsordi;
+  if (jeu.statscoremaxjoueur < jeu.pointsjoueur) jeu.statscoremaxjoueur = jeu.pointsjoueur;
+  ecritstats(jeu);
+  remplirscores(jeu);
+  jeu.ihm.montrerscores();
+}
+
+void reinitscores(Jeu& jeu) {
+  if (jeu.ihm.boitemessage(jeu.messagespartie[15], style::OUI_NON | style::EXCLAMATION,
+                           jeu.messagespartie[9]) != bouton::OUI)
+    return;
+  razstats(jeu);
+  jeu.ihm.boitemessage(jeu.messagespartie[16], style::OK, jeu.messagespartie[9]);
+}
+
+}  // namespace tarvine
