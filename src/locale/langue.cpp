@@ -26,17 +26,9 @@ void chargelangue(Textes& textes, int16_t langue) {
 
 void chargelangue(Jeu& jeu, int16_t langue) {
   if (langue != FRANCAIS && langue != ANGLAIS) return;
-  const std::string ancienmot = jeu.motatout;
-  const auto anciennoms = jeu.nomscouleurs;
   chargelangue(static_cast<Textes&>(jeu), langue);
-
-  // During a deal the label names the trump suit: keep it named, in the new
-  // language, rather than leave the player without it until the next deal.
-  const std::string& libelle = jeu.table.libelles[E_at].texte;
-  std::string nouveau = jeu.motatout;
-  for (size_t i = 1; i < anciennoms.size(); ++i)
-    if (libelle == ancienmot + " " + anciennoms[i]) nouveau += " " + jeu.nomscouleurs[i];
-  metlibelle(jeu, E_at, nouveau);
+  // The trump label shows the trump word alone; the next deal names the suit again.
+  metlibelle(jeu, E_at, jeu.motatout);
 }
 
 bool touchelangue(int codetouche, bool ctrl, bool alt, bool /*shift*/) {

@@ -123,41 +123,15 @@ TEST(Langue, KeyRule) {
         << c.code << " ctrl " << c.ctrl << " alt " << c.alt << " shift " << c.shift;
 }
 
-TEST(Langue, TrumpLabelFollowsTheSwitch) {
-  struct Cas {
-    std::string avant, apres;
-  };
-  // French to English, then back from what the switch showed.
-  const Cas cas[] = {
-      {"", "Trump"},
-      {"Atout", "Trump"},
-      {"Atout Coeur", "Trump Hearts"},
-      {"Atout Trèfle", "Trump Clubs"},
-      {"Atout Carreau", "Trump Diamonds"},
-      {"21", "Trump"},
-  };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(c.avant);
-    Table t;
-    metlibelle(t.jeu, E_at, c.avant);
-    basculelangue(t.jeu);
-    EXPECT_EQ(t.jeu.langue, ANGLAIS);
-    EXPECT_EQ(t.jeu.table.libelles[E_at].texte, c.apres);
-    basculelangue(t.jeu);
-    EXPECT_EQ(t.jeu.table.libelles[E_at].texte,
-              c.avant == "" || c.avant == "21" ? "Atout" : c.avant);
-  }
-}
-
-TEST(Langue, TrumpLabelDuringADealNamesTheSuitInTheNewLanguage) {
+TEST(Langue, SwitchShowsTheTrumpWordAloneUntilTheNextDeal) {
   Table t;
   nouvelledonne(t.jeu);
-  const std::string suit = t.jeu.nomscouleurs[indexcouleur(t.jeu.talon.couleur) + 1];
-  ASSERT_EQ(t.jeu.table.libelles[E_at].texte, "Atout " + suit);
+  const int suit = indexcouleur(t.jeu.talon.couleur) + 1;
+  ASSERT_EQ(t.jeu.table.libelles[E_at].texte, "Atout " + t.jeu.nomscouleurs[suit]);
   basculelangue(t.jeu);
-  const Textes anglais = en(ANGLAIS);
-  EXPECT_EQ(t.jeu.table.libelles[E_at].texte,
-            "Trump " + anglais.nomscouleurs[indexcouleur(t.jeu.talon.couleur) + 1]);
+  EXPECT_EQ(t.jeu.table.libelles[E_at].texte, "Trump");
+  nouvelledonne(t.jeu);
+  EXPECT_EQ(t.jeu.table.libelles[E_at].texte.rfind("Trump ", 0), 0u);
 }
 
 TEST(Langue, NextMessageIsShownInTheNewLanguage) {
