@@ -1,0 +1,213 @@
+// The game directory as the asset maker leaves it: every picture, sound and piece of music the
+// game loads is there, decodes, and has the size and length the game expects.
+
+#include <gtest/gtest.h>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "lecture_midi.h"
+#include "lecture_wav.h"
+
+namespace {
+
+const QString JEU = TARVINE_JEU_DIR;
+const QString ICONES = TARVINE_ICONS_DIR;
+
+QStringList faces() {
+  QStringList l;
+  for (QChar c : {'C', 'H', 'P', 'T'}) {
+    for (int r = 1; r <= 8; ++r) l << QString("%1%2.jpg").arg(r).arg(c);
+    for (int r = 4; r <= 6; ++r) l << QString("%1%2E.jpg").arg(r).arg(c);
+  }
+  return l;
+}
+
+const QStringList SONS = {"bugs.WAV",  "ausept.WAV",  "gain.WAV",
+                          "gain2.WAV", "defaite.WAV", "defaite2.WAV"};
+
+QImage charge(const QString& nom) {
+  QImage img(JEU + "/" + nom);
+  return img.convertToFormat(QImage::Format_RGB32);
+}
+
+// Mean absolute difference per channel (0..255) between two pictures over a rectangle.
+double ecart(const QImage& a, const QImage& b, QRect r) {
+  double somme = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      somme += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+               std::abs(qBlue(p) - qBlue(q));
+    }
+  return somme / (3.0 * r.width() * r.height());
+}
+
+TEST(Assets, EveryCardPictureDecodesAtTwiceTheCardPlace) {
+  QStringList cartes = faces();
+  for (int n = 0; n < 4; ++n) cartes << QString("%1.jpg").arg(n);
+  for (const QString& nom : cartes) {
+    const QImage img = charge(nom);
+    ASSERT_FALSE(img.isNull()) << nom.toStdString();
+    EXPECT_EQ(img.size(), QSize(216, 324)) << nom.toStdString();
+  }
+}
+
+TEST(Assets, FacesShowWhitePaperAndTheirOwnPicture) {
+  const QStringList l = faces();
+  for (const QString& nom : l) {
+    const QImage img = charge(nom);
+    // White paper just inside the top edge, over the index; the table's green in the corner.
+    const QRgb papier = img.pixel(30, 5), coin = img.pixel(0, 0);
+    EXPECT_GT(qRed(papier) + qGreen(papier) + qBlue(papier), 3 * 235) << nom.toStdString();
+    EXPECT_GT(qGreen(coin), qRed(coin) + 20) << nom.toStdString();
+  }
+  // Same rank, other suit; same suit, other rank: never the same picture.
+  EXPECT_GT(ecart(charge("1C.jpg"), charge("1T.jpg"), QRect(0, 0, 216, 324)), 3);
+  EXPECT_GT(ecart(charge("7H.jpg"), charge("8H.jpg"), QRect(0, 0, 216, 324)), 3);
+}
+
+TEST(Assets, FrenchCourtCardsChangeOnlyTheirIndices) {
+  for (QChar c : {'C', 'H', 'P', 'T'})
+    for (int r = 4; r <= 6; ++r) {
+      const QString nom = QString("%1%2").arg(r).arg(c);
+      const QImage fr = charge(nom + ".jpg"), en = charge(nom + "E.jpg");
+      // Top left and bottom right indices differ: V, D, R against J, Q, K.
+      EXPECT_GT(ecart(fr, en, QRect(6, 8, 20, 26)), 8) << nom.toStdString();
+      EXPECT_GT(ecart(fr, en, QRect(190, 290, 20, 26)), 8) << nom.toStdString();
+      // The figure itself is the same picture.
+      EXPECT_LT(ecart(fr, en, QRect(50, 60, 116, 204)), 1.0) << nom.toStdString();
+    }
+}
+
+TEST(Assets, TheFourBacksTellApartAtAGlance) {
+  std::vector<QColor> moyennes;
+  for (int n = 0; n < 4; ++n) {
+    const QImage img = charge(QString("%1.jpg").arg(n))
+                           .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    moyennes.push_back(QColor(img.pixel(0, 0)));
+  }
+  for (int i = 0; i < 4; ++i)
+    for (int j = i + 1; j < 4; ++j) {
+      const QColor a = moyennes[i], b = moyennes[j];
+      const int d = std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                    std::abs(a.blue() - b.blue());
+      EXPECT_GT(d, 40) << "backs " << i << " and " << j;
+    }
+}
+
+TEST(Assets, SkinsCoverTheWindowAtTwiceItsSize) {
+  for (int n = 1; n <= 5; ++n) {
+    const QImage img = charge(QString("fondjeu%1.jpg").arg(n));
+    ASSERT_FALSE(img.isNull()) << n;
+    EXPECT_EQ(img.size(), QSize(1200, 892)) << n;
+    // A texture, not a flat colour, yet calm enough under the cards.
+    const QImage petit = img.scaled(60, 45, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double min = 1e9, max = 0;
+    for (int y = 0; y < petit.height(); ++y)
+      for (int x = 0; x < petit.width(); ++x) {
+        const double l = qGray(petit.pixel(x, y));
+        min = std::min(min, l);
+        max = std::max(max, l);
+      }
+    EXPECT_GT(max - min, 2) << n;
+    EXPECT_LT(max - min, 120) << n;
+  }
+  // The beach is light under its dark grey text, the wood dark under its pale labels.
+  EXPECT_GT(qGray(charge("fondjeu4.jpg")
+                      .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .pixel(0, 0)),
+            150);
+  EXPECT_LT(qGray(charge("fondjeu2.jpg")
+                      .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .pixel(0, 0)),
+            90);
+}
+
+TEST(Assets, IconInTheGameDirectoryAndEveryHicolorSize) {
+  const QImage grande(JEU + "/tarvine.png");
+  EXPECT_EQ(grande.size(), QSize(256, 256));
+  EXPECT_TRUE(grande.hasAlphaChannel());
+  for (int n : {16, 32, 48, 64, 128, 256}) {
+    const QImage img(ICONES + QString("/hicolor/%1x%1/apps/tarvine.png").arg(n));
+    EXPECT_EQ(img.size(), QSize(n, n)) << n;
+  }
+}
+
+TEST(Assets, SoundEffectsAreShortCleanPcm) {
+  for (const QString& nom : SONS) {
+    const std::string chemin = (JEU + "/" + nom).toStdString();
+    const Wav w = litwav(chemin);
+    ASSERT_EQ(w.erreur, "") << chemin;
+    EXPECT_EQ(w.format, 1) << chemin;
+    EXPECT_EQ(w.frequence, 44100) << chemin;
+    EXPECT_EQ(w.bits, 16) << chemin;
+    EXPECT_TRUE(w.canaux == 1 || w.canaux == 2) << chemin;
+    EXPECT_GE(w.secondes(), 0.5) << chemin;
+    EXPECT_LE(w.secondes(), 3.0) << chemin;
+    int crete = 0;
+    for (int16_t e : w.echantillons) crete = std::max(crete, std::abs(int(e)));
+    EXPECT_GT(crete, 8000) << chemin << " is too quiet";
+    EXPECT_LT(crete, 32000) << chemin << " clips";
+    // It fades out: no click at the end.
+    const size_t n = w.echantillons.size();
+    for (size_t i = n - 2 * w.canaux; i < n; ++i)
+      EXPECT_LT(std::abs(int(w.echantillons[i])), 300) << chemin;
+  }
+}
+
+TEST(Assets, EffectsSoundDifferent) {
+  for (int i = 0; i < SONS.size(); ++i)
+    for (int j = i + 1; j < SONS.size(); ++j) {
+      const Wav a = litwav((JEU + "/" + SONS[i]).toStdString());
+      const Wav b = litwav((JEU + "/" + SONS[j]).toStdString());
+      EXPECT_NE(a.echantillons, b.echantillons) << SONS[i].toStdString() << SONS[j].toStdString();
+    }
+}
+
+TEST(Assets, MusicIsWellFormedMidiOfOneToTwoMinutes) {
+  for (int n = 1; n <= 4; ++n) {
+    const std::string chemin = (JEU + QString("/musique%1.mid").arg(n)).toStdString();
+    const ResumeMidi m = litmidi(chemin);
+    ASSERT_EQ(m.erreur, "") << chemin;
+    EXPECT_EQ(m.format, 1) << chemin;
+    EXPECT_GE(m.pistes, 3) << chemin;
+    EXPECT_EQ(m.notesouvertes, 0) << chemin;
+    EXPECT_GE(m.canaux.size(), 3u) << chemin << ": tune, harmony and bass";
+    EXPECT_GE(m.programmes.size(), 3u) << chemin;
+    EXPECT_GT(m.notes, 200) << chemin;
+    EXPECT_GE(m.secondes, 60) << chemin;
+    EXPECT_LE(m.secondes, 125) << chemin;
+  }
+}
+
+// Renders each piece through a General MIDI synthesiser, when one is installed, and checks that
+// it is heard from beginning to end.
+TEST(Assets, MusicPlaysThroughASoftSynth) {
+  const QString synth = QStandardPaths::findExecutable("fluidsynth");
+  const QString banque = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+  if (synth.isEmpty() || !QFileInfo::exists(banque)) GTEST_SKIP() << "no fluidsynth or sound font";
+  QTemporaryDir dossier;
+  for (int n = 1; n <= 4; ++n) {
+    const QString sortie = dossier.filePath(QString("m%1.wav").arg(n));
+    QProcess p;
+    p.start(synth, {"-q", "-ni", "-r", "44100", "-F", sortie, banque,
+                    JEU + QString("/musique%1.mid").arg(n)});
+    ASSERT_TRUE(p.waitForFinished(120000)) << n;
+    const Wav w = litwav(sortie.toStdString());
+    ASSERT_EQ(w.erreur, "") << n;
+    // Loudness over each tenth of the piece: never silent for long.
+    const size_t dixieme = w.echantillons.size() / 10;
+    for (int k = 0; k < 9; ++k) {
+      double somme = 0;
+      for (size_t i = k * dixieme; i < (k + 1) * dixieme; ++i)
+        somme += double(w.echantillons[i]) * w.echantillons[i];
+      EXPECT_GT(std::sqrt(somme / dixieme), 100) << "musique" << n << " tenth " << k;
+    }
+  }
+}
+
+}  // namespace
