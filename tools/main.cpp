@@ -8,6 +8,7 @@
 #include <QSvgRenderer>
 #include <cstdio>
 #include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,25 +38,44 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The faces are the longest part: they are drawn on a second thread, from their own copy of
+  // the deck, while this one makes everything else.
+  QElapsedTimer total;
+  total.start();
+  bool facesfaites = false;
+  long long dureefaces = 0;
+  std::thread fil([&] {
+    QElapsedTimer chrono;
+    chrono.start();
+    QSvgRenderer jeufaces(QString::fromLocal8Bit(argv[3]));
+    facesfaites = fairefaces(jeufaces, dossier);
+    dureefaces = chrono.elapsed();
+  });
+
   const std::vector<std::pair<const char*, std::function<bool()>>> etapes = {
-      {"faces", [&] { return fairefaces(jeu, dossier); }},
       {"backs", [&] { return fairedos(jeu, dossier); }},
       {"skins", [&] { return fairehabillages(dossier); }},
       {"icon", [&] { return faireicone(jeu, dossier, icones); }},
       {"sounds", [&] { return fairesons(dossier); }},
       {"music", [&] { return fairemusiques(dossier); }},
   };
-  QElapsedTimer total;
-  total.start();
+  bool ok = true;
   for (const auto& [nom, etape] : etapes) {
     QElapsedTimer chrono;
     chrono.start();
     if (!etape()) {
       std::fprintf(stderr, "tarvine-assets: failed to write the %s into %s\n", nom, argv[1]);
-      return 1;
+      ok = false;
     }
     std::printf("tarvine-assets: %s %lld ms\n", nom, static_cast<long long>(chrono.elapsed()));
   }
+  fil.join();
+  std::printf("tarvine-assets: faces %lld ms\n", dureefaces);
+  if (!facesfaites) {
+    std::fprintf(stderr, "tarvine-assets: failed to write the faces into %s\n", argv[1]);
+    ok = false;
+  }
+  if (!ok) return 1;
   std::printf("tarvine-assets: all written in %lld ms\n", static_cast<long long>(total.elapsed()));
   return 0;
 }
