@@ -74,6 +74,9 @@ class TableAnnonces : public ::testing::Test {
     jeu.tourjoueur = -1;
     jeu.indexpioche = 11;
     jeu.talon = C("3H");
+    // The labels of the announcements and of the seven pause are hidden at rest.
+    for (int e : {E_annonc1, E_annonc2, E_auseptmessage, E_ausepttiming})
+      jeu.table.libelles[e].visible = false;
   }
 
   void mainjoueur(const std::vector<std::string>& cartes) {
