@@ -64,10 +64,18 @@ int ouvrefichier(const fs::path& fichier) {
   return fd;
 }
 
-mode_t modeparedefaut() {
-  const mode_t masque = ::umask(0);
-  ::umask(masque);
-  return 0666 & ~masque;
+// Creates a new file beside the given one, with the usual permissions of a
+// new file; its name goes into nom.
+int fichiertemporaire(const fs::path& dossier, const fs::path& fichier, std::string& nom) {
+  static unsigned compteur = 0;
+  for (int essai = 0; essai < 100; ++essai) {
+    nom = (dossier / ("." + fichier.filename().string() + "." + std::to_string(::getpid()) + "." +
+                      std::to_string(++compteur)))
+              .string();
+    const int fd = ::open(nom.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -134,17 +142,13 @@ bool ecrire(const fs::path& chemin, const std::vector<std::pair<int, Ligne>>& li
 
   Descripteur source(existe ? ouvrefichier(fichier) : -1);
   if (existe && source.fd < 0) return false;
-  mode_t mode = modeparedefaut();
-  if (existe) {
-    struct stat st;
-    if (::fstat(source.fd, &st) != 0) return false;
-    mode = st.st_mode & 07777;
-  }
+  struct stat st {};
+  if (existe && ::fstat(source.fd, &st) != 0) return false;
 
   fs::path dossier = fichier.parent_path();
   if (dossier.empty()) dossier = ".";
-  std::string modele = (dossier / ("." + fichier.filename().string() + ".XXXXXX")).string();
-  Descripteur copie(::mkstemp(modele.data()));
+  std::string modele;
+  Descripteur copie(fichiertemporaire(dossier, fichier, modele));
   if (copie.fd < 0) return false;
   auto abandonne = [&modele] {
     ::unlink(modele.c_str());
@@ -177,7 +181,8 @@ bool ecrire(const fs::path& chemin, const std::vector<std::pair<int, Ligne>>& li
     if (!ecrittout(copie.fd, o.data(), o.size(), static_cast<off_t>(n - 1) * LONGUEURLIGNE))
       return abandonne();
   }
-  if (::fchmod(copie.fd, mode) != 0) return abandonne();
+  // The file keeps its permissions.
+  if (existe && ::fchmod(copie.fd, st.st_mode & 07777) != 0) return abandonne();
   if (::close(copie.fd) != 0) {
     copie.fd = -1;
     return abandonne();

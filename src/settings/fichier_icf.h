@@ -43,8 +43,8 @@ Lignes lire(const std::filesystem::path& fichier);
 // file is copied to a temporary file beside it, the records are written into
 // the copy, and the copy replaces the file. Bytes beyond the records written
 // are kept; records missing between the end of the file and a record written
-// past it are written empty (spaces and 0). Returns false, the file untouched, when it cannot be
-// done.
+// past it are written empty (spaces and 0). Returns false, the file
+// untouched, when it cannot be done.
 bool ecrire(const std::filesystem::path& fichier, const std::vector<std::pair<int, Ligne>>& lignes);
 
 }  // namespace tarvine::icf
