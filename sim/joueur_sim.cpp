@@ -29,7 +29,7 @@ int slotde(const Jeu& jeu, int16_t rang, char couleur) {
 
 bool echangesim(Jeu& jeu) {
   const int k = slotde(jeu, 1, jeu.atout());
-  if (k < 0 || jeu.indexpioche > 31) return false;
+  if (k < 0) return false;  // the exchange itself knows when it is allowed
   echangesept(jeu, k);
   return jeu.mainjoueur[k].rang != 1;
 }
