@@ -54,16 +54,31 @@ int valeurs(std::istream& in, std::ostream& out, std::ostream& err) {
   Choix choix;
   if (!tarvineenmain(jeu)) choix = cherchecartes(jeu, permises);
 
-  std::string l = "{\"valeurs\":[";
-  for (int i = 0; i < 5; ++i) l += (i ? "," : "") + std::to_string(jeu.mainordi[i].valeurcarte);
-  l += "],\"raisons\":[";
-  for (int i = 0; i < 5; ++i) l += (i ? "," : "") + chaine(jeu.mainordi[i].raisoncarte);
-  l += "],\"potentiels\":[";
-  for (int i = 0; i < 5; ++i) l += (i ? "," : "") + std::to_string(jeu.mainordi[i].potentielcarte);
-  l += "],\"meilleure\":" + slot(choix.meilleure) + ",\"deuxieme\":" + slot(choix.deuxieme) +
-       ",\"troisieme\":" + slot(choix.troisieme) + ",\"jouables\":[";
-  for (int i = 0; i < 5; ++i) l += std::string(i ? "," : "") + (permises[i] ? "true" : "false");
-  l += "]}\n";
+  // One JSON line; each list written slot by slot.
+  std::string l = "{";
+  auto liste = [&](const char* nom, auto&& element) {
+    l += '"';
+    l += nom;
+    l += "\":[";
+    for (int i = 0; i < 5; ++i) {
+      if (i) l += ',';
+      l += element(i);
+    }
+    l += "],";
+  };
+  liste("valeurs", [&](int i) { return std::to_string(jeu.mainordi[i].valeurcarte); });
+  liste("raisons", [&](int i) { return chaine(jeu.mainordi[i].raisoncarte); });
+  liste("potentiels", [&](int i) { return std::to_string(jeu.mainordi[i].potentielcarte); });
+  l += "\"meilleure\":";
+  l += slot(choix.meilleure);
+  l += ",\"deuxieme\":";
+  l += slot(choix.deuxieme);
+  l += ",\"troisieme\":";
+  l += slot(choix.troisieme);
+  l += ',';
+  liste("jouables", [&](int i) { return std::string(permises[i] ? "true" : "false"); });
+  l.back() = '}';
+  l += '\n';
   out << l;
   out.flush();
   return 0;
