@@ -1,5 +1,7 @@
 #include "announcements/sept.h"
 
+#include "announcements/annonces_joueur.h"
+
 #include "engine/donne.h"
 #include "engine/pli.h"
 #include "table_annonces.h"
@@ -225,6 +227,15 @@ TEST_F(Sept, WithoutTimeLimitOnlyTheButtonEndsThePause) {
   for (int tic = 0; tic < 5000; ++tic) timer3(jeu);
   EXPECT_TRUE(pauseaffichee());
   EXPECT_FALSE(ordiamene());
+
+  // The player may announce meanwhile.
+  mainjoueur({"1H", "5C", "6C", "4C", "7T"});
+  annoncejoueur(jeu);
+  basculeselection(jeu, 1);
+  basculeselection(jeu, 2);
+  annoncejoueur(jeu);
+  EXPECT_EQ(textes(), std::vector<std::string>{"Bravo, vous avez un mariage : 20 points"});
+  EXPECT_TRUE(pauseaffichee());
 
   annulesept(jeu);  // "Terminer"
   timer3(jeu);
