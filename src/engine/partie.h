@@ -26,7 +26,9 @@ void initdebutpartie(Jeu& jeu);
 // and sets, a random first lead, and the first deal.
 void commencerpartie(Jeu& jeu, const ChoixDebut& choix);
 
-// The deal is over: who won it, and what follows.
+// The deal is over: who won it, and what follows. When the player goes on,
+// the next deal (or a new match) has already started when this returns, so
+// the caller leaves the deal's state alone afterwards.
 void findonne(Jeu& jeu);
 // Counts a game won by camp (0 the player, 1 the computer), and the set and
 // the match it may win, with the lifetime statistics.
