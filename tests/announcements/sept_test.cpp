@@ -1,7 +1,6 @@
 #include "announcements/sept.h"
 
 #include "announcements/annonces_joueur.h"
-
 #include "engine/donne.h"
 #include "engine/pli.h"
 #include "table_annonces.h"
