@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "computer/choix_carte.h"
 #include "engine/modele_table.h"
 #include "position_ordi.h"
@@ -119,8 +121,8 @@ TEST(TourOrdi, TwoCardsLeftToDrawTheSevenIsExchangedWhateverIsPlayed) {
 // Records the order of the cards played and of the deal's end.
 class Suivi : public Journal {
  public:
-  void joue(int camp, const Carte&, int, const std::array<Carte, 5>&, int) override {
-    evenements.push_back(camp == 1 ? "ordi" : "joueur");
+  void joue(int camp, const Carte&, int, const std::array<Carte, 5>&, int pli) override {
+    evenements.push_back((camp == 1 ? "ordi " : "joueur ") + std::to_string(pli));
   }
   void fin() override { evenements.push_back("fin"); }
   std::vector<std::string> evenements;
@@ -133,6 +135,24 @@ TEST(TourOrdi, TarvineInHandIsAnnouncedInsteadOfPlayed) {
   tourordi(p.jeu);
   ASSERT_TRUE(suivi.evenements.empty() || suivi.evenements.front() == "fin")
       << "no card before the deal ends";
+}
+
+TEST(TourOrdi, NoCardOnceAnAnnouncementHasEndedTheDeal) {
+  // The exchange looked ahead in the announcements gives the ace of trumps to
+  // the jack, queen, king and ten: a tarvine, which ends the deal (and the
+  // next one starts when the player goes on). The old card stays unplayed.
+  Position p({"1T", "4T", "5T", "6T", "7T"}, {"2C", "3C", "1C", "5H", "6H"}, "8T", 21);
+  p.jeu.nbplis = 5;
+  Suivi suivi;
+  p.jeu.journal = &suivi;
+  tourordi(p.jeu);
+  ASSERT_FALSE(suivi.evenements.empty());
+  EXPECT_EQ(suivi.evenements.front(), "fin");
+  // At most the lead of the next deal follows.
+  const auto ordi = std::count_if(suivi.evenements.begin(), suivi.evenements.end(),
+                                  [](const std::string& e) { return e.rfind("ordi", 0) == 0; });
+  EXPECT_LE(ordi, 1) << ::testing::PrintToString(suivi.evenements);
+  EXPECT_NE(p.jeu.nbplis, 6);
 }
 
 }  // namespace
