@@ -214,6 +214,16 @@ TEST(RtfVersHtml, ImbricationProfonde) {
   EXPECT_EQ(textevisible(html), "x\n");
 }
 
+// Many list words in deeply nested list groups cost no more than other words.
+TEST(RtfVersHtml, ListesImbriquees) {
+  std::string rtf = "{\\rtf1\\pard{\\pn" + std::string(990, '{');
+  for (int i = 0; i < 200000; ++i) rtf += "\\pnlvlblt";
+  rtf += std::string(991, '}') + "x\\par}";
+  std::string html;
+  ASSERT_TRUE(rtfverhtml(rtf, html));
+  EXPECT_EQ(textevisible(html), "\xE2\x80\xA2  x\n");
+}
+
 // A large document is read whole, and its HTML stays in proportion.
 TEST(RtfVersHtml, GrandDocument) {
   std::string rtf = "{\\rtf1{\\colortbl ;\\red255\\green0\\blue0;}";

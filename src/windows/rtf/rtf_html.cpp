@@ -41,9 +41,10 @@ struct EtatGroupe {
   FormatCaractere format;
   FormatParagraphe para;
   Destination destination = Destination::Texte;
-  int sautunicode = 1;   // \ucN: characters that follow \uN for readers without Unicode
-  bool cache = false;    // \v
-  bool symbole = false;  // the current font is a symbol font
+  int sautunicode = 1;      // \ucN: characters that follow \uN for readers without Unicode
+  bool cache = false;       // \v
+  bool symbole = false;     // the current font is a symbol font
+  std::size_t porteur = 0;  // in \pn: the group whose paragraph the list formatting is for
 };
 
 enum class Commande : uint8_t {
@@ -193,6 +194,7 @@ class Interprete {
   void lettre(char32_t c);
   void nomfonte(char32_t c);
   void finparagraphe();
+  void entrepn();
 
   LecteurRtf lecteur_;
   std::map<int, Fonte> fontes_;
@@ -272,8 +274,11 @@ void Interprete::mot(const Lexeme& l, bool etoile) {
   const Definition* def = trouvee == commandes().end() ? nullptr : &trouvee->second;
   if (etoile) {
     // Of the marked destinations only the list formatting matters to us.
-    etat().destination =
-        def && def->commande == Commande::Pn ? Destination::Pn : Destination::Ignoree;
+    if (def && def->commande == Commande::Pn) {
+      entrepn();
+    } else {
+      etat().destination = Destination::Ignoree;
+    }
     return;
   }
   if (destinationignoree(l.mot)) {
@@ -303,11 +308,7 @@ void Interprete::mot(const Lexeme& l, bool etoile) {
     case Destination::Pn:
       if (def->commande == Commande::PnPuce) {
         // The bullet belongs to the paragraph around the \pn group.
-        for (std::size_t i = 1; i < pile_.size(); ++i)
-          if (pile_[i].destination == Destination::Pn) {
-            for (std::size_t j = i - 1; j < pile_.size(); ++j) pile_[j].para.puce = true;
-            break;
-          }
+        pile_[etat().porteur].para.puce = true;
       }
       return;
     case Destination::Texte:
@@ -442,7 +443,7 @@ void Interprete::motdutexte(const Definition& def, const Lexeme& l) {
       rouge_ = vert_ = bleu_ = 0;
       break;
     case Commande::Pn:
-      e.destination = Destination::Pn;
+      entrepn();
       break;
     case Commande::PnTexte:
       e.destination = Destination::MarqueurListe;
@@ -560,6 +561,13 @@ void Interprete::nomfonte(char32_t c) {
   auto f = fontes_.find(fontedefinie_);
   if (f == fontes_.end() || f->second.nom.size() >= NOMFONTEMAX) return;
   ajouteutf8(f->second.nom, c);
+}
+
+void Interprete::entrepn() {
+  EtatGroupe& e = etat();
+  if (e.destination == Destination::Pn) return;
+  e.destination = Destination::Pn;
+  e.porteur = pile_.size() - 2;  // the enclosing group: words are read inside the document's
 }
 
 void Interprete::finparagraphe() { sortie_.finparagraphe(etat().para, etat().format); }
