@@ -11,9 +11,22 @@
 
 namespace tarvine::sim {
 
-int IhmSim::boitemessage(const std::string&, int style, const std::string&) {
+double HasardSim::tirage() {
+  if (imposeactif_) {
+    imposeactif_ = false;
+    return impose_;
+  }
+  return HasardRapide::tirage();
+}
+
+int IhmSim::boitemessage(const std::string& texte, int style, const std::string&) {
   switch (style & 7) {
     case style::OUI_NON:
+      // A run's first leads alternate from deal to deal, also when a new
+      // match begins (where the game would draw the leader): the draw that
+      // decides it is made to give the other side.
+      if (encore && jeu && hasard && texte == jeu->messagespartie[8])
+        hasard->imposeprochain(jeu->departordi != 0 ? 0.75 : 0.25);
       return encore ? bouton::OUI : bouton::NON;
     default:
       return bouton::OK;
@@ -67,8 +80,8 @@ class JournalSim : public Journal {
     if (!trace_) return;
     const Jeu& j = p_.jeu_;
     out_ << "{\"ev\":\"pli\",\"num\":" << num << ",\"gagnant\":" << camp(gagnant)
-         << ",\"cartes\":" << cartes({j.plijoueur, j.pliordi}) << ",\"points\":{\"joueur\":"
-         << j.pointsjoueur << ",\"ordi\":" << j.pointsordi << "}}\n";
+         << ",\"cartes\":" << cartes({j.plijoueur, j.pliordi})
+         << ",\"points\":{\"joueur\":" << j.pointsjoueur << ",\"ordi\":" << j.pointsordi << "}}\n";
   }
 
   void echange(int c, const Carte& sept, const Carte& talon) override {
@@ -124,6 +137,10 @@ PartieSim::PartieSim(const OptionsPlay& o, std::ostream& out)
   hasardjoueur_.fige(true);
   jeu_.journal = journal_.get();
   jeu_.niveau = static_cast<int16_t>(o.level);
+  // Without --dir nothing reads the settings file afterwards: play without one.
+  if (o.dir.empty()) jeu_.fichiericf.clear();
+  ihm_.jeu = &jeu_;
+  ihm_.hasard = &hasard_;
   ihm_.choix.parties = o.parties == 1 ? 0 : o.parties == 3 ? 1 : 2;
   ihm_.choix.manches = o.manches - 1;
   ihm_.encore = o.deals > 0;

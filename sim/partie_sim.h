@@ -13,6 +13,18 @@
 
 namespace tarvine::sim {
 
+// The game's generator, never reseeded; it can be told the next number once.
+class HasardSim : public HasardRapide {
+ public:
+  using HasardRapide::HasardRapide;
+  double tirage() override;
+  void imposeprochain(double r) { impose_ = r, imposeactif_ = true; }
+
+ private:
+  double impose_ = 0;
+  bool imposeactif_ = false;
+};
+
 // Answers every box with its first button, except the question asked after
 // a deal once enough deals are played: then it says no, and quits.
 class IhmSim : public Ihm {
@@ -26,6 +38,8 @@ class IhmSim : public Ihm {
   bool encore = true;  // more deals wanted
   bool quitte = false;
   ChoixDebut choix;
+  Jeu* jeu = nullptr;
+  HasardSim* hasard = nullptr;
 };
 
 class SonSim : public Son {
@@ -59,7 +73,7 @@ class PartieSim {
   std::ostream& out_;
   IhmSim ihm_;
   SonSim son_;
-  HasardRapide hasard_;
+  HasardSim hasard_;
   HasardRapide hasardjoueur_;
   Jeu jeu_;
   std::unique_ptr<JournalSim> journal_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "announcements/sept.h"
 #include "computer/tourordi.h"
 #include "engine/affichage.h"
 #include "settings/fichier_options.h"
@@ -58,7 +59,7 @@ void nouvelledonne(Jeu& jeu) {
   jeu.annoncesfaites = {};
   jeu.quinteamarquer = 0;
   jeu.quinteamontrer = 0;
-  jeu.comptesept = 0;
+  arretepausesept(jeu);  // a new deal ends an "Au Sept !" pause still on the table
   jeu.septechange = 0;
   jeu.modeannonce = 0;
   jeu.hauteurpli = HAUT_REPOS_PLI;

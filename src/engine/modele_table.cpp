@@ -21,4 +21,11 @@ std::array<Image, NB_LIEUX> ModeleTable::defaut() {
   return im;
 }
 
+std::array<Libelle, NB_ETIQUETTES> ModeleTable::libellesdefaut() {
+  std::array<Libelle, NB_ETIQUETTES> l{};
+  // The announcement instructions and the "Au Sept !" countdown are hidden at rest.
+  for (int e : {E_annonc1, E_annonc2, E_auseptmessage, E_ausepttiming}) l[e].visible = false;
+  return l;
+}
+
 }  // namespace tarvine

@@ -88,7 +88,7 @@ struct ModeleTable {
   Habillage habillage;
 
   std::array<Image, NB_LIEUX> images = defaut();
-  std::array<Libelle, NB_ETIQUETTES> libelles{};
+  std::array<Libelle, NB_ETIQUETTES> libelles = libellesdefaut();
   bool timer3actif = false;  // the "Au Sept !" countdown runs
   bool annulesept = false;   // its button inside CAtout is shown
   int ordremax = 0;          // last stacking number handed out
@@ -97,6 +97,7 @@ struct ModeleTable {
   void devant(int lieu) { images[lieu].ordre = ++ordremax; }
 
   static std::array<Image, NB_LIEUX> defaut();
+  static std::array<Libelle, NB_ETIQUETTES> libellesdefaut();
 };
 
 }  // namespace tarvine

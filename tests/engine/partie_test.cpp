@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <regex>
 #include <sstream>
 
@@ -231,6 +233,7 @@ TEST_F(Partie, SimulatedMatchesLeaveTheirStatisticsInTheFile) {
   o.manches = 2;
   o.level = 2;
   o.trace = true;
+  o.dir = std::filesystem::current_path().string();  // the run keeps its file here
   std::ostringstream sortie, erreurs;
   {
     sim::PartieSim partie(o, sortie);
