@@ -48,7 +48,8 @@ QSlider* curseur(QWidget* parent, const char* nom, const QRect& place, int min, 
   s->setSingleStep(pas);
   s->setPageStep(grandpas);
   s->setTickInterval(graduation);
-  s->setTickPosition(QSlider::TicksBothSides);
+  // The ticks on the left: the end marks stand on the right.
+  s->setTickPosition(QSlider::TicksLeft);
   // The smallest value at the top, next to its mark; the arrow keys move
   // the thumb the way they point.
   s->setInvertedAppearance(true);

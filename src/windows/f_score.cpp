@@ -34,7 +34,8 @@ constexpr double POINTS_TITRE = 14.25;
 constexpr double POINTS_TITRE_MIN = 8;
 
 // The sheet's drawing, in twips: the title's frame, the two tables' outer
-// rectangles, their inner lines and the hatched cell.
+// rectangles, their inner lines (down to the tables' bottom edges) and the
+// hatched cell.
 struct Rect {
   double x, y, l, h;
 };
@@ -47,9 +48,9 @@ struct Ligne {
   double x1, y1, x2, y2;
 };
 constexpr Ligne LIGNES[] = {
-    {2880, 840, 2880, 2760},  {3720, 840, 3720, 2760},  // upper table, columns
+    {2880, 840, 2880, 2775},  {3720, 840, 3720, 2775},  // upper table, columns
     {0, 1680, 4575, 1680},    {0, 2280, 4575, 2280},    // and rows
-    {3480, 3000, 3480, 5280},                           // lower table, column
+    {3480, 3000, 3480, 5295},                           // lower table, column
     {120, 3840, 4335, 3840},  {120, 4320, 4335, 4320}, {120, 4800, 4335, 4800},  // and rows
 };
 constexpr Rect CASE_HACHUREE{3720, 1200, 855, 495};
@@ -223,13 +224,13 @@ void F_Score::paintEvent(QPaintEvent*) {
   const QPen trait(palette().color(QPalette::WindowText), 1);
   p.setPen(trait);
 
-  for (const Rect& r : RECTANGLES) p.drawRect(e.rect(r.x, r.y, r.l, r.h).adjusted(0, 0, -1, -1));
+  for (const Rect& r : RECTANGLES) p.drawRect(e.rect(r.x, r.y, r.l, r.h));
   for (const Ligne& l : LIGNES) p.drawLine(e.px(l.x1), e.px(l.y1), e.px(l.x2), e.px(l.y2));
 
   // The "over" cell of the deal's score has no number: it is hatched out.
   const QRect hachure = e.rect(CASE_HACHUREE.x, CASE_HACHUREE.y, CASE_HACHUREE.l, CASE_HACHUREE.h);
   p.setBrush(QBrush(palette().color(QPalette::WindowText), Qt::DiagCrossPattern));
-  p.drawRect(hachure.adjusted(0, 0, -1, -1));
+  p.drawRect(hachure);
 
   p.setRenderHint(QPainter::Antialiasing);
   p.setBrush(Qt::NoBrush);
