@@ -1,0 +1,259 @@
+// The two players on SDL2_mixer, with SDL's dummy audio driver: it takes the
+// sound in real time, so a piece really plays to its end.
+
+#include "sound/son_sdl.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <string_view>
+#include <thread>
+
+#include "engine/musique.h"
+#include "settings/dossier_temporaire.h"
+#include "sound/banque_sons.h"
+#include "sound/fichiers_sons.h"
+#include "support/faux.h"
+
+namespace tarvine {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace std::string_view_literals;
+using Horloge = std::chrono::steady_clock;
+using test::ecris;
+using test::midinotes;
+using test::wavsinus;
+
+// Waits for a condition, up to a limit.
+bool attendsque(const std::function<bool()>& condition, std::chrono::milliseconds limite = 5s) {
+  const auto fin = Horloge::now() + limite;
+  while (!condition()) {
+    if (Horloge::now() > fin) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+  return true;
+}
+
+class SonSdlTest : public ::testing::Test {
+ protected:
+  void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+  test::DossierTemporaire dossier;
+};
+
+// The loudest sample the mixer has put out since the last reset: the
+// audio thread writes it after each buffer.
+std::atomic<int> crete{0};
+
+void SDLCALL mesure(void*, Uint8* flux, int octets) {
+  const auto* e = reinterpret_cast<const int16_t*>(flux);
+  int m = crete.load();
+  for (int i = 0; i < octets / 2; ++i) m = std::max(m, std::abs(static_cast<int>(e[i])));
+  crete.store(m);
+}
+
+TEST_F(SonSdlTest, NothingIsOpenedBeforeTheFirstSound) {
+  SonSdl son;
+  EXPECT_FALSE(son.peripheriqueouvert());
+  EXPECT_EQ(son.modemusique(), ModeMusique::NonOuvert);
+  son.arretemusique();  // stopping what never played opens nothing
+  son.attendscommandes();
+  EXPECT_FALSE(son.peripheriqueouvert());
+  son.jouerson("absent.WAV");
+  son.attendscommandes();
+  EXPECT_TRUE(son.peripheriqueouvert());
+}
+
+TEST_F(SonSdlTest, AMusicGoesFromPlayingToStoppedAtTheEndOfThePiece) {
+  const struct {
+    const char* fichier;
+    std::string octets;
+    Mix_MusicType genre;
+  } cas[] = {
+      {"musique5.wav", wavsinus(0.4), MUS_WAV},
+      {"musique2.mid", midinotes(2, 0.5), MUS_MID},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.fichier);
+    ecris(c.fichier, c.octets);
+    SonSdl son;
+    EXPECT_EQ(son.modemusique(), ModeMusique::NonOuvert);
+    son.lancemusique(c.fichier);
+    EXPECT_EQ(son.modemusique(), ModeMusique::Joue) << "playing as soon as it is asked for";
+    son.attendscommandes();
+    EXPECT_EQ(son.modemusique(), ModeMusique::Joue);
+    EXPECT_EQ(Mix_GetMusicType(nullptr), c.genre);
+    ASSERT_TRUE(attendsque([&] { return son.modemusique() == ModeMusique::Arrete; }));
+    EXPECT_FALSE(Mix_PlayingMusic());
+
+    son.lancemusique(c.fichier);  // from the beginning again
+    son.attendscommandes();
+    EXPECT_EQ(son.modemusique(), ModeMusique::Joue);
+    son.arretemusique();
+    EXPECT_EQ(son.modemusique(), ModeMusique::NonOuvert);
+    son.attendscommandes();
+    EXPECT_EQ(son.modemusique(), ModeMusique::NonOuvert);
+    EXPECT_FALSE(Mix_PlayingMusic());
+  }
+}
+
+TEST_F(SonSdlTest, Timer1RestartsTheFinishedPieceAndNeverOnceTheMusicIsOff) {
+  ecris("musique1.mid", midinotes(1, 0.5));
+  SonSdl son;
+  test::FauxIhm ihm;
+  test::HasardScripte hasard;
+  Jeu jeu(ihm, son, hasard);
+  jeu.fichiericf.clear();
+  jeu.choixmusique = 1;
+
+  cliquemusique(jeu);
+  son.attendscommandes();
+  timer1(jeu);  // still playing: left alone
+  ASSERT_TRUE(attendsque([&] { return son.modemusique() == ModeMusique::Arrete; }));
+  timer1(jeu);
+  EXPECT_EQ(son.modemusique(), ModeMusique::Joue);
+  son.attendscommandes();
+  EXPECT_TRUE(Mix_PlayingMusic());
+
+  // The piece ends again, then the player switches the music off.
+  ASSERT_TRUE(attendsque([&] { return son.modemusique() == ModeMusique::Arrete; }));
+  cliquemusique(jeu);
+  son.attendscommandes();
+  for (int i = 0; i < 3; ++i) {
+    timer1(jeu);
+    son.attendscommandes();
+    EXPECT_EQ(son.modemusique(), ModeMusique::NonOuvert);
+    EXPECT_FALSE(Mix_PlayingMusic());
+  }
+}
+
+TEST_F(SonSdlTest, ANewEffectCutsTheOneStillPlayingAndTheMusicGoesOn) {
+  ecris("long.WAV", wavsinus(3));
+  ecris("court.WAV", wavsinus(0.05));
+  ecris("musique5.wav", wavsinus(3));
+  SonSdl son;
+  son.lancemusique("musique5.wav");
+  son.jouerson("long.WAV");
+  son.attendscommandes();
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_TRUE(Mix_PlayingMusic()) << "effects and music play together";
+
+  son.jouerson("court.WAV");
+  son.attendscommandes();
+  std::this_thread::sleep_for(400ms);
+  EXPECT_EQ(Mix_Playing(-1), 0) << "the long effect was cut, the short one is over";
+  EXPECT_EQ(son.modemusique(), ModeMusique::Joue);
+}
+
+TEST_F(SonSdlTest, AMissingOrBrokenFileOpensNothingAndTheNextOnePlays) {
+  const struct {
+    const char* nom;
+    bool present;
+    std::string_view octets;
+  } cas[] = {
+      {"absent", false, ""},
+      {"vide", true, ""},
+      {"bruit", true, "\x13\x37 pas un son du tout, rien que du bruit \xff\xfe"sv},
+      {"entete", true, "RIFF\x24\0\0\0WAVEfmt "sv},                     // a header cut short
+      {"piste", true, "MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\1\0\x90"sv},  // a track cut short
+  };
+  ecris("bon.WAV", wavsinus(2));
+  ecris("musique5.wav", wavsinus(2));
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    for (const char* suffixe : {".WAV", ".mid", ".wav"})
+      if (c.present) ecris(std::string(c.nom) + suffixe, std::string(c.octets));
+    SonSdl son;
+    son.jouerson(std::string(c.nom) + ".WAV");
+    son.lancemusique(std::string(c.nom) + ".mid");
+    son.attendscommandes();
+    EXPECT_EQ(son.modemusique(), ModeMusique::NonOuvert);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+
+    // A good file after a broken one plays; a broken one stops the good one.
+    son.jouerson("bon.WAV");
+    son.lancemusique("musique5.wav");
+    son.attendscommandes();
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(son.modemusique(), ModeMusique::Joue);
+    son.lancemusique(std::string(c.nom) + ".wav");
+    son.attendscommandes();
+    EXPECT_EQ(son.modemusique(), ModeMusique::NonOuvert);
+    EXPECT_FALSE(Mix_PlayingMusic());
+  }
+}
+
+TEST_F(SonSdlTest, WithoutAnAudioDeviceNothingPlaysAndNothingFails) {
+  setenv("SDL_AUDIODRIVER", "aucun-pilote", 1);
+  ecris("gain.WAV", wavsinus(0.2));
+  ecris("musique1.mid", midinotes(1, 0.5));
+  SonSdl son;
+  son.jouerson("gain.WAV");
+  son.lancemusique("musique1.mid");
+  son.attendscommandes();
+  EXPECT_FALSE(son.peripheriqueouvert());
+  EXPECT_EQ(son.modemusique(), ModeMusique::NonOuvert);
+  son.jouerson("gain.WAV");
+  son.arretemusique();
+  son.attendscommandes();
+  EXPECT_EQ(son.modemusique(), ModeMusique::NonOuvert);
+}
+
+TEST_F(SonSdlTest, OpeningASoundNeverHoldsTheCallerUp) {
+  ecris("bugs.WAV", wavsinus(0.5));
+  ecris("musique1.mid", midinotes(4, 1));
+  SonSdl son;
+  const auto t0 = Horloge::now();
+  son.jouerson("bugs.WAV");  // the device opens on this one
+  const auto t1 = Horloge::now();
+  son.lancemusique("musique1.mid");  // and the soundfont is read for this one
+  const auto t2 = Horloge::now();
+  son.attendscommandes();
+  const auto t3 = Horloge::now();
+  EXPECT_EQ(son.modemusique(), ModeMusique::Joue);
+  const auto us = [](auto d) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(d).count();
+  };
+  std::cout << "jouerson " << us(t1 - t0) << " us, lancemusique " << us(t2 - t1)
+            << " us, the worker done after " << us(t3 - t0) << " us\n";
+  // Generous bounds: the machine may be busy with other work.
+  EXPECT_LT(t1 - t0, 50ms);
+  EXPECT_LT(t2 - t1, 20ms);
+  EXPECT_LT((t2 - t0) * 5, t3 - t0) << "the calls did not wait for the opening";
+}
+
+// The MIDI music really sounds through the soundfont: the mixer's output
+// rises above silence while a piece plays, for our own notes and for the
+// game's pieces when they have been made.
+TEST_F(SonSdlTest, MidiMusicSoundsThroughTheSoundfont) {
+  if (banquesons().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  ecris("musique1.mid", midinotes(2, 0.5));
+  std::vector<std::filesystem::path> pieces = {dossier.chemin() / "musique1.mid"};
+  for (int n = 1; n <= 4; ++n) {
+    const auto p =
+        std::filesystem::path(TARVINE_JEU_DIR) / ("musique" + std::to_string(n) + ".mid");
+    if (std::filesystem::exists(p)) pieces.push_back(p);
+  }
+  SonSdl son;
+  for (const auto& p : pieces) {
+    SCOPED_TRACE(p.string());
+    son.lancemusique(p.string());
+    son.attendscommandes();
+    ASSERT_EQ(Mix_GetMusicType(nullptr), MUS_MID);
+    crete.store(0);
+    Mix_SetPostMix(mesure, nullptr);
+    EXPECT_TRUE(attendsque([] { return crete.load() > 1000; }, 3s)) << "peak " << crete.load();
+    Mix_SetPostMix(nullptr, nullptr);
+    son.arretemusique();
+  }
+}
+
+}  // namespace
+}  // namespace tarvine
