@@ -109,7 +109,7 @@ class Lecteur {
       espaces();
       ValeurJson m;
       if (!valeur(m, profondeur + 1)) return false;
-      v.membres.emplace_back(std::move(cle), std::move(m));
+      v.membres.push_back({std::move(cle), std::move(m)});
       espaces();
       if (i_ < t_.size() && t_[i_] == ',') {
         ++i_;

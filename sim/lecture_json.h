@@ -15,11 +15,18 @@ struct ValeurJson {
   bool booleen = false;
   double nombre = 0;
   std::string chaine;
-  std::vector<ValeurJson> elements;                         // Tableau
-  std::vector<std::pair<std::string, ValeurJson>> membres;  // Objet, in order
+  struct Membre;
+  std::vector<ValeurJson> elements;  // Tableau
+  std::vector<Membre> membres;       // Objet, in order
 
   // The member of an object with that name (the last one if repeated), or null.
   const ValeurJson* membre(const std::string& nom) const;
+};
+
+// A member of an object: its name and its value.
+struct ValeurJson::Membre {
+  std::string cle;
+  ValeurJson valeur;
 };
 
 // Parses the whole text as one JSON value; on failure returns false with a
