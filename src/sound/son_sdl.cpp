@@ -189,6 +189,9 @@ bool SonSdl::ouvre() {
     return false;
   }
   Mix_AllocateChannels(1);
+  // The music sits under the effects: the synthesiser's pieces peak close to
+  // full scale, and an effect over them would clip.
+  Mix_VolumeMusic(MIX_MAX_VOLUME / 2);
   Mix_HookMusicFinished(finmusique);
   ouvert_.store(true);
   return true;
