@@ -6,8 +6,9 @@
 //   plus 10 for the last trick; a finished deal has 16 tricks and 130 card
 //   points, except when a tarvine ends it, which leaves one point between
 //   the sides.
-// Runs of 1000 deals, seeds 1, 2, 3... and levels 2, 3, 1 in turn. bench/endurance
-// builds it in a release build of its own and runs it.
+// Runs of 1000 deals, seeds 1, 2, 3..., with the levels, the scripted player's
+// ways and the match lengths in turn. bench/endurance builds it in a release
+// build of its own and runs it.
 //
 //   endurance --benchmark_filter=BM_Endurance/1000000/
 // prints the figures (deals, faults, announcements and exchanges by type)
@@ -151,6 +152,9 @@ void BM_Endurance(benchmark::State& state) {
       o.seed = seed;
       o.deals = std::min(DONNES_PAR_PARTIE, total - faites);
       o.level = static_cast<int>(seed % 3) + 1;
+      o.premier = seed % 4 == 0;  // now and then the player plays its first playable card
+      o.parties = 1 + 2 * static_cast<int>(seed / 3 % 3);
+      o.manches = 1 + static_cast<int>(seed / 9 % 3);
       o.announce = o.exchange = true;
       std::ostringstream sortie, erreurs;
       tarvine::sim::PartieSim partie(o, sortie);
