@@ -1,0 +1,25 @@
+// La Tarvine: the French edition (tarvine) and the English one (etarvine)
+// differ only in the language they start in.
+#include <QApplication>
+#include <QTimer>
+#include <chrono>
+
+#include "engine/hasard_rapide.h"
+#include "sound/son_sdl.h"
+#include "table/f_tarvine.h"
+
+#ifndef TARVINE_LANGUE
+#define TARVINE_LANGUE 0
+#endif
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(TARVINE_LANGUE == 0 ? "tarvine" : "etarvine");
+
+  tarvine::SonSdl son;  // opens the audio device at the first sound, never before
+  tarvine::HasardRapide hasard(
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  tarvine::F_Tarvine fenetre(son, hasard, TARVINE_LANGUE);
+  QTimer::singleShot(0, &fenetre, [&fenetre] { fenetre.demarre(); });
+  return app.exec();
+}

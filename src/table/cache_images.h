@@ -1,0 +1,38 @@
+#pragma once
+// Pictures loaded once and kept by file name. Card pictures are decoded
+// straight to the size of a card place on screen (times the device pixel
+// ratio), so they stay sharp and cost little memory.
+
+#include <QPixmap>
+#include <QSize>
+#include <array>
+#include <string>
+#include <unordered_map>
+
+namespace tarvine {
+
+class CacheImages {
+ public:
+  CacheImages(QSize carte, qreal dpr) : carte_(carte), dpr_(dpr) {}
+
+  // The picture of a file at card size; nullptr when it cannot be read.
+  // Failures are not remembered: the file may be put back.
+  const QPixmap* carte(const std::string& fichier);
+  // Whether a file holds a readable picture, without decoding it.
+  static bool lisible(const std::string& fichier);
+  // A picture at its own size (a table skin), not cached; null on failure.
+  // A picture twice as wide as one of the window's widths is the game's own,
+  // made for dense screens, and is drawn at half its size.
+  QPixmap fond(const std::string& fichier, std::array<int, 2> largeurs) const;
+
+  QSize taillecarte() const { return carte_; }
+  qreal dpr() const { return dpr_; }
+  std::size_t taille() const { return cartes_.size(); }
+
+ private:
+  QSize carte_;
+  qreal dpr_;
+  std::unordered_map<std::string, QPixmap> cartes_;
+};
+
+}  // namespace tarvine

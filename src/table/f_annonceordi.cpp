@@ -1,0 +1,36 @@
+#include "table/f_annonceordi.h"
+
+#include "table/cache_images.h"
+#include "table/image_carte.h"
+
+namespace tarvine {
+
+F_annonceordi::F_annonceordi(const Echelle& e, CacheImages& cache, const std::string& titre,
+                             int largeur, const std::vector<CarteAnnoncee>& cartes,
+                             const std::vector<std::string>& fichiers, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+  setObjectName("F_annonceordi");
+  setWindowTitle(QString::fromStdString(titre));
+  setModal(true);
+  setFixedSize(e.px(largeur > 0 ? largeur : 3675), e.px(HAUTEUR));
+  for (int i = 0; i < 5; ++i) {
+    carteann[i] = new ImageCarte(i, this);
+    carteann[i]->setObjectName(QString("carteann%1").arg(i));
+    carteann[i]->setGeometry(e.carte(GAUCHES[i], 0));
+    carteann[i]->hide();
+  }
+  for (std::size_t n = 0; n < cartes.size() && n < fichiers.size(); ++n) {
+    const int place = cartes[n].place;
+    if (place < 0 || place > 4) continue;
+    carteann[place]->metimage(cache.carte(fichiers[n]));
+    carteann[place]->show();
+  }
+  for (ImageCarte* c : carteann) c->raise();  // each above the ones before
+  if (parent) {
+    const QRect p = parent->frameGeometry();
+    move(p.center() - QPoint(width() / 2, height() / 2));
+  }
+}
+
+}  // namespace tarvine

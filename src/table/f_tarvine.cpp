@@ -1,0 +1,359 @@
+#include "table/f_tarvine.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "announcements/annonces_joueur.h"
+#include "announcements/sept.h"
+#include "engine/affichage.h"
+#include "engine/musique.h"
+#include "engine/partie.h"
+#include "engine/pli.h"
+#include "settings/options.h"
+#include "settings/scores.h"
+#include "table/etiquette_contour.h"
+#include "table/f_annonceordi.h"
+#include "table/f_debut2.h"
+#include "table/image_carte.h"
+#include "table/pause.h"
+#include "table/polices.h"
+#include "table/premier_lancement.h"
+#include "table/tapis.h"
+#include "windows/boite_message.h"
+#include "windows/f_niveaux.h"
+#include "windows/f_score.h"
+
+namespace tarvine {
+
+namespace {
+
+// The table's design size, in twips.
+constexpr double LARGEUR_DESSIN = 10020;
+constexpr double HAUTEUR_DESSIN = 6690;
+
+// Timer intervals, in milliseconds. The collecting animation was made for
+// a tick of about 16 ms, whatever the timer asked for.
+constexpr int INTERVALLE_TIMER1 = 10000;
+constexpr int INTERVALLE_TIMER2 = 16;
+constexpr int INTERVALLE_TIMER3 = 10;
+
+// Lefts of the table's pictures, in twips (tops come from the table model).
+double gauche(int lieu) {
+  static constexpr double mains[5] = {3720, 4440, 5160, 6000, 6720};
+  switch (lieu) {
+    case L_CAtout:
+    case L_Tas:
+      return 720;
+    case L_carteordi:
+      return 4560;
+    case L_cartejoueur:
+      return 5760;
+    case L_aquilepli0:
+      return 5040;
+    case L_aquilepli1:
+      return 5640;
+    default:
+      return lieu >= L_Jeu0 && lieu < L_Jeu0 + 5 ? mains[lieu - L_Jeu0] : 9120;
+  }
+}
+
+const char* nomlieu(int lieu) {
+  static const char* noms[] = {"CAtout",     "Tas",        "carteordi", "cartejoueur",
+                               "aquilepli0", "aquilepli1", "Jeu0",      "Jeu1",
+                               "Jeu2",       "Jeu3",       "Jeu4"};
+  return lieu < L_Computer0 ? noms[lieu] : "Computer";
+}
+
+QLabel* etiquette(QWidget* parent, const char* nom, const QRect& place, const QFont& f,
+                  bool transparente) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(nom);
+  l->setGeometry(place);
+  l->setFont(f);
+  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  l->setWordWrap(true);
+  l->setAutoFillBackground(!transparente);
+  return l;
+}
+
+}  // namespace
+
+F_Tarvine::F_Tarvine(Son& son, Hasard& hasard, int16_t langue, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      echelle_(Echelle::ecran()),
+      cache_(echelle_.carte(0, 0).size(), QGuiApplication::primaryScreen()
+                                              ? QGuiApplication::primaryScreen()->devicePixelRatio()
+                                              : 1.0),
+      jeu_(*this, son, hasard) {
+  setObjectName("F_Tarvine");
+  fin = [] {
+    std::fflush(nullptr);
+    std::_Exit(0);
+  };
+  jeu_.langue = langue;
+  // The labels shown only during an announcement or the seven pause are
+  // hidden at rest.
+  for (int e : {E_annonc1, E_annonc2, E_auseptmessage, E_ausepttiming})
+    jeu_.table.libelles[e].visible = false;
+
+  // The default font of every window of the game, message boxes included.
+  QApplication::setFont(police(8.25));
+  construittable();
+  construitmenus();
+  metlargeur(jeu_.table.largeur);
+
+  Timer1.setInterval(INTERVALLE_TIMER1);
+  Timer2.setInterval(INTERVALLE_TIMER2);
+  Timer3.setInterval(INTERVALLE_TIMER3);
+  Timer2.setTimerType(Qt::PreciseTimer);
+  Timer3.setTimerType(Qt::PreciseTimer);
+  connect(&Timer1, &QTimer::timeout, this, [this] {
+    // The music: a piece that has ended starts again while the music is on,
+    // a message box or a dialog open or not (it touches nothing else).
+    timer1(jeu_);
+  });
+  connect(&Timer2, &QTimer::timeout, this, [this] {
+    if (occupe_ || jeu_.gagnantpli == 0) return;
+    appelle([this] { timer2(jeu_); });
+  });
+  connect(&Timer3, &QTimer::timeout, this, [this] {
+    if (occupe_ || !jeu_.table.timer3actif) return;
+    appelle([this] { timer3(jeu_); });
+  });
+  Timer1.start();
+  Timer2.start();
+
+  qApp->installEventFilter(this);  // key preview: the language switch
+}
+
+F_Tarvine::~F_Tarvine() {
+  if (qApp) qApp->removeEventFilter(this);
+}
+
+void F_Tarvine::construittable() {
+  const Echelle& e = echelle_;
+  tapis_ = new Tapis(e, this);
+  setCentralWidget(tapis_);
+
+  // Labels first: they lie under the pictures and the buttons.
+  libelles[E_at] = etiquette(tapis_, "at", e.rect(120, 120, 2775, 375), police(14.25, true), true);
+  Label3 = etiquette(tapis_, "Label3", e.rect(720, 3000, 1575, 255), police(9.75), true);
+  libelles[E_annonc1] =
+      etiquette(tapis_, "annonc1", e.rect(3480, 2880, 5415, 615), police(9.75, true), false);
+  libelles[E_annonc2] =
+      etiquette(tapis_, "annonc2", e.rect(3480, 2880, 5415, 735), police(9.75, true), false);
+  for (int a : {E_annonc1, E_annonc2}) {
+    libelles[a]->setAlignment(Qt::AlignCenter);
+    libelles[a]->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  Label2 = etiquette(tapis_, "Label2", e.rect(360, 5880, 1815, 255), police(12), true);
+  Label2->setWordWrap(false);
+  libelles[E_Scorevous] =
+      etiquette(tapis_, "Scorevous", e.rect(480, 6150, 735, 375), police(13.5, true), true);
+  libelles[E_Scorelui] =
+      etiquette(tapis_, "Scorelui", e.rect(1440, 6150, 735, 375), police(13.5, true), true);
+
+  for (int lieu = 0; lieu < L_Computer0; ++lieu) {
+    auto* im = new ImageCarte(lieu, tapis_);
+    im->setObjectName(nomlieu(lieu));
+    im->setGeometry(e.carte(gauche(lieu), jeu_.table.images[lieu].haut));
+    images[lieu] = im;
+    if (lieu >= L_Jeu0) {
+      connect(im, &ImageCarte::appui, this, &F_Tarvine::appui);
+      connect(im, &ImageCarte::deplacement, this, &F_Tarvine::deplacement);
+      connect(im, &ImageCarte::relache, this, &F_Tarvine::relache);
+      connect(im, &ImageCarte::doubleclic, this, &F_Tarvine::doubleclic);
+    }
+  }
+  // The stock label lies on the stock pile; the seven pause on the turned-up card.
+  // Over a card back: outlined so that it reads on any back.
+  auto* pioche = new EtiquetteContour(images[L_Tas]);
+  pioche->setObjectName("Pioche");
+  pioche->setGeometry(e.rect(440, 1040, 735, 375));
+  pioche->setFont(police(13.5, true));
+  libelles[E_Pioche] = pioche;
+  libelles[E_auseptmessage] = etiquette(images[L_CAtout], "auseptmessage",
+                                        e.rect(0, 1440, 1650, 375), police(14.25), false);
+  libelles[E_ausepttiming] =
+      etiquette(images[L_CAtout], "ausepttiming", e.rect(0, 1800, 1650, 700), police(14.25), false);
+  for (int a : {E_auseptmessage, E_ausepttiming}) {
+    QPalette p = libelles[a]->palette();
+    p.setColor(QPalette::WindowText, QColor(0xFFFFC0));
+    p.setColor(QPalette::Window, QColor(0x000080));
+    libelles[a]->setPalette(p);
+  }
+  annulesept = new QPushButton(images[L_CAtout]);
+  annulesept->setObjectName("annulesept");
+  annulesept->setGeometry(e.rect(240, 2160, 1095, 255));
+  annulesept->hide();
+  connect(annulesept, &QPushButton::clicked, this,
+          [this] { appelle([this] { tarvine::annulesept(jeu_); }); });
+
+  auto bouton = [&](const char* nom, QRect place) {
+    auto* b = new QPushButton(tapis_);
+    b->setObjectName(nom);
+    b->setGeometry(place);
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+  };
+  Command3 = bouton("Command3", e.rect(2520, 5280, 1095, 495));
+  Command4 = bouton("Command4", e.rect(2520, 6240, 1095, 375));
+  Command1 = bouton("Command1", e.rect(3960, 6240, 1575, 375));
+  Command2 = bouton("Command2", e.rect(5640, 6240, 2415, 375));
+  connect(Command3, &QPushButton::clicked, this,
+          [this] { appelle([this] { annoncejoueur(jeu_); }); });
+  connect(Command4, &QPushButton::clicked, this,
+          [this] { appelle([this] { boutonscores(jeu_); }); });
+  // The trick viewers come with their own windows.
+  connect(Command1, &QPushButton::clicked, this, [] {});
+  connect(Command2, &QPushButton::clicked, this, [] {});
+
+  fantome_ = new ImageCarte(-1, tapis_);
+  fantome_->setObjectName("glisse");
+  fantome_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  fantome_->resize(e.carte(0, 0).size());
+  fantome_->hide();
+
+  for (int lieu = 0; lieu < L_Computer0; ++lieu) ordres_[lieu] = -1;
+}
+
+void F_Tarvine::metlargeur(double twips) {
+  // The table keeps its design height under the menu bar; the width is the
+  // game's, at most the design width.
+  const int largeur = std::clamp(echelle_.px(twips), 1, echelle_.px(LARGEUR_DESSIN));
+  const int hauteur = menuBar()->sizeHint().height() + echelle_.px(HAUTEUR_DESSIN);
+  if (width() != largeur || height() != hauteur) setFixedSize(largeur, hauteur);
+}
+
+std::array<int, 2> F_Tarvine::largeursfond() const {
+  return {echelle_.px(LARGEUR_DESSIN), echelle_.px(9000)};
+}
+
+void F_Tarvine::demarre() {
+  appelle([this] {
+    premierlancement(jeu_);
+    demarrage(jeu_, jeu_.langue);
+  });
+}
+
+void F_Tarvine::appelle(const std::function<void()>& action) {
+  ++occupe_;
+  action();
+  --occupe_;
+  synchronise();
+}
+
+void F_Tarvine::executegeste(Geste geste, int slot) {
+  if (geste == Geste::Rien) return;
+  appelle([&] { appliquegeste(jeu_, geste, slot); });
+}
+
+// ---- Ihm ----
+
+int F_Tarvine::boitemessage(const std::string& texte, int style, const std::string& titre) {
+  synchronise();
+  ++occupe_;
+  const int r =
+      tarvine::boitemessage(isVisible() ? this : nullptr, texte, style, titre, jeu_.langue);
+  --occupe_;
+  return r;
+}
+
+bool F_Tarvine::chargeimage(int lieu, const std::string& fichier) {
+  if (lieu >= L_Computer0) return CacheImages::lisible(fichier);  // never shown
+  return cache_.carte(fichier) != nullptr;
+}
+
+bool F_Tarvine::chargefond(const std::string& fichier) {
+  const QPixmap p = cache_.fond(fichier, largeursfond());
+  if (p.isNull()) return false;
+  tapis_->metfond(p);
+  fond_ = fichier;
+  return true;
+}
+
+void F_Tarvine::attendre(double secondes) {
+  synchronise();
+  ++occupe_;
+  pausebloquante(secondes);
+  --occupe_;
+}
+
+void F_Tarvine::rafraichir() {
+  synchronise();
+  if (isVisible()) tapis_->repaint();
+}
+
+void F_Tarvine::bip() { QApplication::beep(); }
+
+void F_Tarvine::quitter() {
+  if (fin) fin();
+}
+
+std::optional<ChoixDebut> F_Tarvine::dialoguedebut() {
+  if (!F_Debut2_) {
+    F_Debut2_ = new F_Debut2(echelle_, cache_, this);
+    F_Debut2_->options = [this] { montreroptions(); };
+    F_Debut2_->quitter = [this] { return tarvine::confirmequitter(jeu_); };
+    F_Debut2_->mettextes(jeu_.fenetredebut);
+    F_Debut2_->metcadre(QColor(jeu_.table.habillage.couleurs.cadredebut));
+  }
+  synchronise();
+  if (!isVisible()) show();
+  ++occupe_;
+  auto choix = F_Debut2_->demande();
+  --occupe_;
+  return choix;
+}
+
+void F_Tarvine::montreroptions() {
+  if (!F_Niveaux_) {
+    F_Niveaux_ = new F_Niveaux(jeu_, echelle_, this);
+    F_Niveaux_->mettextes();
+  }
+  synchronise();
+  ++occupe_;
+  F_Niveaux_->ouvre();
+  --occupe_;
+  synchronise();
+}
+
+void F_Tarvine::montrerscores() {
+  if (!F_Score_) {
+    F_Score_ = new F_Score(jeu_, echelle_, this);
+    F_Score_->mettextes();
+  }
+  synchronise();
+  ++occupe_;
+  F_Score_->ouvre();
+  --occupe_;
+}
+
+void F_Tarvine::montrerannonceordi(const std::string& titre, int largeur,
+                                   const std::vector<CarteAnnoncee>& cartes) {
+  synchronise();
+  std::vector<std::string> fichiers;
+  for (const auto& c : cartes) fichiers.push_back(fichiercarte(jeu_, c.carte));
+  F_annonceordi fenetre(echelle_, cache_, titre, largeur, cartes, fichiers, this);
+  ++occupe_;
+  fenetre.exec();
+  --occupe_;
+}
+
+void F_Tarvine::closeEvent(QCloseEvent* e) {
+  // Closing the table ends the program at once.
+  quitter();
+  e->accept();
+}
+
+}  // namespace tarvine

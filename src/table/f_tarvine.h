@@ -1,0 +1,134 @@
+#pragma once
+// The main window: the card table. It owns the game's state, is the game's
+// user interface, and after every call into the game brings its widgets in
+// line with the table model.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "engine/gestes.h"
+#include "engine/jeu.h"
+#include "table/cache_images.h"
+#include "table/echelle.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace tarvine {
+
+class F_Debut2;
+class F_Niveaux;
+class F_Score;
+class ImageCarte;
+class Tapis;
+
+class F_Tarvine : public QMainWindow, public Ihm {
+  Q_OBJECT
+ public:
+  F_Tarvine(Son& son, Hasard& hasard, int16_t langue, QWidget* parent = nullptr);
+  ~F_Tarvine() override;
+
+  // The start of the program: texts, width, caption, start-up sound, then a
+  // new match (which shows the window and asks the new-match questions).
+  void demarre();
+
+  Jeu& jeu() { return jeu_; }
+  const Echelle& echelle() const { return echelle_; }
+  CacheImages& cache() { return cache_; }
+  Tapis* tapis() const { return tapis_; }
+
+  // What ends the program; tests replace it.
+  std::function<void()> fin;
+
+  // Ihm
+  int boitemessage(const std::string& texte, int style, const std::string& titre) override;
+  bool chargeimage(int lieu, const std::string& fichier) override;
+  bool chargefond(const std::string& fichier) override;
+  void attendre(double secondes) override;
+  void rafraichir() override;
+  void bip() override;
+  void quitter() override;
+  std::optional<ChoixDebut> dialoguedebut() override;
+  void montreroptions() override;
+  void montrerscores() override;
+  void montrerannonceordi(const std::string& titre, int largeur,
+                          const std::vector<CarteAnnoncee>& cartes) override;
+
+  // Brings every widget in line with the table model.
+  void synchronise();
+
+  // The widgets, named as the game names them.
+  std::array<ImageCarte*, NB_LIEUX> images{};  // the computer's hand has none
+  std::array<QLabel*, NB_ETIQUETTES> libelles{};
+  QLabel* Label3 = nullptr;
+  QLabel* Label2 = nullptr;
+  QPushButton* Command1 = nullptr;
+  QPushButton* Command2 = nullptr;
+  QPushButton* Command3 = nullptr;
+  QPushButton* Command4 = nullptr;
+  QPushButton* annulesept = nullptr;
+  QTimer Timer1, Timer2, Timer3;
+  F_Debut2* F_Debut2_ = nullptr;
+  F_Niveaux* F_Niveaux_ = nullptr;
+  F_Score* F_Score_ = nullptr;
+
+  QAction *M_Debut = nullptr, *M_Quitter = nullptr, *M_Niveaux = nullptr, *M_Musique = nullptr,
+          *M_reinitscores = nullptr, *regle = nullptr, *commentjouer = nullptr, *apropos = nullptr;
+  QMenu *M_Jeu = nullptr, *M_Options = nullptr, *aide = nullptr;
+
+  int16_t dernierbouton() const { return dernierbouton_; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
+ private:
+  void construittable();
+  void construitmenus();
+  void mettextes();
+  void appliquecouleurs();
+  void metlargeur(double twips);
+  std::array<int, 2> largeursfond() const;
+  void appelle(const std::function<void()>& action);
+  void executegeste(Geste geste, int slot);
+
+  // Gestures on the hand pictures.
+  void appui(int lieu, Qt::MouseButton bouton, QPoint global);
+  void deplacement(int lieu, QPoint global);
+  void relache(int lieu, Qt::MouseButton bouton, QPoint global, bool clic);
+  void doubleclic(int lieu, Qt::MouseButton bouton, QPoint global);
+  Cible cible(QPoint global) const;
+
+  void changelangue();
+
+  Echelle echelle_;
+  CacheImages cache_;
+  Jeu jeu_;
+  Tapis* tapis_ = nullptr;
+  ImageCarte* fantome_ = nullptr;  // the card under the cursor while dragging
+  int16_t dernierbouton_ = 0;
+  int occupe_ = 0;  // depth of calls into the game under way
+
+  struct Glisse {
+    int slot = -1;
+    QPoint depart, prise;
+    bool commence = false;
+  } glisse_;
+
+  // What was last drawn, so that a refresh only touches what changed.
+  std::array<std::string, NB_LIEUX> fichiers_{};
+  std::array<int, NB_LIEUX> ordres_{};
+  TextesTarvine textes_{};
+  bool textesmis_ = false;
+  Couleurs couleurs_{};
+  bool couleursappliquees_ = false;
+  std::string fond_;
+};
+
+}  // namespace tarvine

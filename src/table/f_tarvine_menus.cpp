@@ -1,0 +1,134 @@
+// The main window's menus, captions, tooltips and the language key.
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "engine/musique.h"
+#include "engine/partie.h"
+#include "locale/langue.h"
+#include "settings/options.h"
+#include "settings/scores.h"
+#include "table/f_debut2.h"
+#include "table/f_tarvine.h"
+#include "table/image_carte.h"
+#include "windows/f_niveaux.h"
+#include "windows/f_score.h"
+
+namespace tarvine {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+void F_Tarvine::construitmenus() {
+  QMenuBar* barre = menuBar();
+  M_Jeu = barre->addMenu(QString());
+  M_Jeu->setObjectName("M_Jeu");
+  M_Debut = M_Jeu->addAction(QString());
+  M_Debut->setObjectName("M_Debut");
+  M_Debut->setShortcut(Qt::Key_F2);
+  M_Quitter = M_Jeu->addAction(QString());
+  M_Quitter->setObjectName("M_Quitter");
+
+  M_Options = barre->addMenu(QString());
+  M_Options->setObjectName("M_Options");
+  M_Niveaux = M_Options->addAction(QString());
+  M_Niveaux->setObjectName("M_Niveaux");
+  M_Niveaux->setShortcut(Qt::Key_F11);
+  M_Musique = M_Options->addAction(QString());
+  M_Musique->setObjectName("M_Musique");
+  M_Musique->setCheckable(true);
+  M_reinitscores = M_Options->addAction(QString());
+  M_reinitscores->setObjectName("M_reinitscores");
+
+  aide = barre->addMenu(QString());
+  aide->setObjectName("aide");
+  regle = aide->addAction(QString());
+  regle->setObjectName("regle");
+  commentjouer = aide->addAction(QString());
+  commentjouer->setObjectName("commentjouer");
+  apropos = aide->addAction(QString());
+  apropos->setObjectName("apropos");
+  apropos->setShortcut(Qt::Key_F12);
+
+  connect(M_Debut, &QAction::triggered, this,
+          [this] { appelle([this] { tarvine::nouveaujeu(jeu_); }); });
+  connect(M_Quitter, &QAction::triggered, this,
+          [this] { appelle([this] { tarvine::confirmequitter(jeu_); }); });
+  connect(M_Niveaux, &QAction::triggered, this, [this] { appelle([this] { montreroptions(); }); });
+  connect(M_Musique, &QAction::triggered, this, [this] {
+    // The check mark follows the game's state, not the click.
+    M_Musique->setChecked(jeu_.table.musiquecochee);
+    appelle([this] { cliquemusique(jeu_); });
+  });
+  connect(M_reinitscores, &QAction::triggered, this,
+          [this] { appelle([this] { reinitscores(jeu_); }); });
+  // The help documents and the about box come with their own windows.
+  connect(apropos, &QAction::triggered, this, [this] {
+    boitemessage(jeu_.messagespartie[9], style::OK | style::INFORMATION, "Tarvine");
+  });
+}
+
+void F_Tarvine::mettextes() {
+  const TextesTarvine& t = jeu_.fenetreprincipale;
+  M_Jeu->setTitle(q(t.M_Jeu));
+  M_Debut->setText(q(t.M_Debut));
+  M_Quitter->setText(q(t.M_Quitter));
+  M_Options->setTitle(q(t.M_Options));
+  M_Niveaux->setText(q(t.M_Niveaux));
+  M_Musique->setText(q(t.M_Musique));
+  M_reinitscores->setText(q(t.M_reinitscores));
+  aide->setTitle(q(t.aide));
+  regle->setText(q(t.regle));
+  commentjouer->setText(q(t.commentjouer));
+  apropos->setText(q(t.apropos));
+
+  Label3->setText(q(t.Label3));
+  Label2->setText(q(t.Label2));
+  Command3->setText(q(t.Command3));
+  Command4->setText(q(t.Command4));
+  Command1->setText(q(t.Command1));
+  Command2->setText(q(t.Command2));
+  annulesept->setText(q(t.annulesept));
+
+  const auto& b = t.bulles;
+  libelles[E_at]->setToolTip(q(b.at));
+  images[L_CAtout]->setToolTip(q(b.CAtout));
+  libelles[E_Pioche]->setToolTip(q(b.Pioche));
+  images[L_cartejoueur]->setToolTip(q(b.cartejoueur));
+  Command3->setToolTip(q(b.Command3));
+  Command4->setToolTip(q(b.Command4));
+  Command1->setToolTip(q(b.Command1));
+  Command2->setToolTip(q(b.Command2));
+  libelles[E_Scorevous]->setToolTip(q(b.Scorevous));
+  libelles[E_Scorelui]->setToolTip(q(b.Scorelui));
+
+  if (F_Debut2_) F_Debut2_->mettextes(jeu_.fenetredebut);
+  if (F_Niveaux_) F_Niveaux_->mettextes();
+  if (F_Score_) F_Score_->mettextes();
+}
+
+void F_Tarvine::changelangue() {
+  basculelangue(jeu_);
+  mettextes();
+  synchronise();
+}
+
+bool F_Tarvine::eventFilter(QObject* objet, QEvent* e) {
+  // Key preview: the language key works whatever has the focus.
+  if (e->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    const Qt::KeyboardModifiers m = k->modifiers();
+    if (!k->isAutoRepeat() && touchelangue(k->key(), m & Qt::ControlModifier, m & Qt::AltModifier,
+                                           m & Qt::ShiftModifier)) {
+      changelangue();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(objet, e);
+}
+
+}  // namespace tarvine

@@ -1,0 +1,42 @@
+#include "table/tapis.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace tarvine {
+
+Tapis::Tapis(const Echelle& echelle, QWidget* parent) : QWidget(parent), echelle_(echelle) {
+  setObjectName("Tapis");
+  setAutoFillBackground(false);
+}
+
+void Tapis::metfond(const QPixmap& fond) {
+  fond_ = fond;
+  update();
+}
+
+void Tapis::metcadre(QColor Shape2, QColor Line1) {
+  if (Shape2 == Shape2_ && Line1 == Line1_) return;
+  Shape2_ = Shape2;
+  Line1_ = Line1;
+  update();
+}
+
+void Tapis::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  p.fillRect(e->rect(), QColor(0xC0, 0xFF, 0xC0));
+  if (!fond_.isNull()) {
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(0, 0, fond_);
+  }
+  // Shape2, the frame of the score panel, and Line1 between the two scores.
+  const QRect cadre = echelle_.rect(360, 5880, 1935, 735);
+  p.setPen(QPen(Shape2_, 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(cadre.adjusted(0, 0, -1, -1));
+  p.setPen(QPen(Line1_, 1));
+  const int x = echelle_.px(1320);
+  p.drawLine(x, echelle_.px(5880), x, echelle_.px(6600));
+}
+
+}  // namespace tarvine

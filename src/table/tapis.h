@@ -1,0 +1,33 @@
+#pragma once
+// The table's surface: the background colour, the skin picture drawn from
+// the top-left corner at its own size, and the score panel's frame and line.
+
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+
+#include "table/echelle.h"
+
+namespace tarvine {
+
+class Tapis : public QWidget {
+  Q_OBJECT
+ public:
+  Tapis(const Echelle& echelle, QWidget* parent = nullptr);
+
+  void metfond(const QPixmap& fond);
+  const QPixmap& fond() const { return fond_; }
+  void metcadre(QColor Shape2, QColor Line1);
+  QColor Shape2() const { return Shape2_; }
+  QColor Line1() const { return Line1_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  Echelle echelle_;
+  QPixmap fond_;
+  QColor Shape2_{0xC0, 0xFF, 0xC0}, Line1_{0xC0, 0xFF, 0xC0};
+};
+
+}  // namespace tarvine
