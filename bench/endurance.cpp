@@ -2,6 +2,9 @@
 // scripted player announcing everything it holds and exchanging the trump
 // seven whenever it may, checked after every step of every deal:
 // - every card is in exactly one place (hands, tricks, the table, the stock);
+// - once the stock is used up, the follower's card obeys the rule: follow
+//   suit and beat the led card if it can, trump when it holds none of the
+//   led suit (checked here on its own, not with the game's cartejouable);
 // - each side's points are its tricks' card points, plus its announcements,
 //   plus 10 for the last trick; a finished deal has 16 tricks and 130 card
 //   points, except when a tarvine ends it, which leaves one point between
@@ -38,6 +41,7 @@ struct Bilan {
   long donnes = 0;
   long plis = 0;
   long controles = 0;  // steps checked in the middle of a deal
+  long suivies = 0;    // cards followed once the stock was used up, checked
   long fautes = 0;
   std::vector<std::string> premieres;
   std::map<std::string, std::array<long, 2>> annonces;  // by type, then side
@@ -55,6 +59,7 @@ class Controle : public tarvine::Journal {
   Controle(const Jeu& jeu, Bilan& bilan, uint64_t seed) : jeu_(jeu), bilan_(bilan), seed_(seed) {}
 
   void donne() override {
+    plicourant_ = 0;
     annonces_ = {0, 0};
     tarvine_ = false;
     dernier_ = -1;
@@ -63,6 +68,19 @@ class Controle : public tarvine::Journal {
     annonces_[camp] += points;
     ++bilan_.annonces[type][camp];
     if (std::strcmp(type, "tarvine") == 0) tarvine_ = true;
+  }
+  void joue(int camp, const Carte& c, int, const std::array<Carte, 5>& main, int pli) override {
+    if (pli != plicourant_) {  // the lead
+      plicourant_ = pli;
+      mene_ = c;
+      return;
+    }
+    if (jeu_.indexpioche <= 31) return;  // any card while the stock lasts
+    ++bilan_.suivies;
+    if (!permise(c, main))
+      faute(std::string(camp == 0 ? "the player" : "the computer") + " followed " +
+            tarvine::nomcarte(mene_) + " with " + tarvine::nomcarte(c) + " holding " +
+            cartes(main));
   }
   void echange(int camp, const Carte&, const Carte&) override { ++bilan_.echanges[camp]; }
   void refuse(int, const Carte&, int) override { ++bilan_.refus; }
@@ -123,6 +141,27 @@ class Controle : public tarvine::Journal {
   }
 
  private:
+  // The rule of the follower once the stock is used up.
+  bool permise(const Carte& c, const std::array<Carte, 5>& main) const {
+    const char atout = jeu_.atout();
+    auto tient = [&](auto&& quoi) {
+      for (const Carte& h : main)
+        if (!h.vide() && quoi(h)) return true;
+      return false;
+    };
+    if (c.couleur == mene_.couleur)
+      return c.rang > mene_.rang || !tient([&](const Carte& h) {
+               return h.couleur == mene_.couleur && h.rang > mene_.rang;
+             });
+    if (tient([&](const Carte& h) { return h.couleur == mene_.couleur; })) return false;
+    return c.couleur == atout || !tient([&](const Carte& h) { return h.couleur == atout; });
+  }
+  static std::string cartes(const std::array<Carte, 5>& main) {
+    std::string t;
+    for (const Carte& h : main)
+      t += (t.empty() ? "" : " ") + (h.vide() ? "-" : tarvine::nomcarte(h));
+    return t;
+  }
   std::string score() const {
     return std::to_string(jeu_.pointsjoueur) + "-" + std::to_string(jeu_.pointsordi);
   }
@@ -135,6 +174,8 @@ class Controle : public tarvine::Journal {
   Bilan& bilan_;
   uint64_t seed_;
   long donne_ = 0;
+  int plicourant_ = 0;
+  Carte mene_;
   std::array<int, 2> annonces_{};
   bool tarvine_ = false;
   int dernier_ = -1;
@@ -174,6 +215,7 @@ void BM_Endurance(benchmark::State& state) {
   state.counters["fautes"] = Counter(static_cast<double>(bilan.fautes));
   state.counters["plis"] = Counter(static_cast<double>(bilan.plis));
   state.counters["controles"] = Counter(static_cast<double>(bilan.controles));
+  state.counters["suivies"] = Counter(static_cast<double>(bilan.suivies));
   state.counters["refus"] = Counter(static_cast<double>(bilan.refus));
   state.counters["echange_joueur"] = Counter(static_cast<double>(bilan.echanges[0]));
   state.counters["echange_ordi"] = Counter(static_cast<double>(bilan.echanges[1]));
