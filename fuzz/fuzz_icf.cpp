@@ -3,6 +3,7 @@
 // (settings into the game and into the options dialog, statistics) and writes
 // it back (statistics, then settings); the names, record 6 and every byte
 // past record 21 must come through, and nothing else may be left beside it.
+// Then the statistics are reset: their records alone change.
 
 #include <stdlib.h>
 
@@ -131,6 +132,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
   }
+
+  // The reset writes the statistics records with their own names and 0.
+  tarvine::razstats(jeu);
+  const std::string remis = litfichier(fichier);
+  EXIGE(remis.size() == apres.size(), "the reset changed the size");
+  const std::pair<int, const char*> statistiques[] = {
+      {7, "manches joueur"},   {8, "manches ordi"},      {9, "parties joueur"},
+      {10, "parties ordi"},    {11, "score max joueur"}, {12, "score max ordi"},
+      {15, "Nb match joueur"}, {16, "Nb match ordi"}};
+  std::string attendu = apres;
+  for (const auto& [n, texte] : statistiques)
+    attendu.replace(static_cast<size_t>(n - 1) * LONGUEURLIGNE, LONGUEURLIGNE,
+                    tarvine::icf::octets({tarvine::icf::nomfixe(texte), 0}));
+  EXIGE(remis == attendu, "the reset changed more than the statistics");
 
   // The copy the writes go through never stays behind.
   int fichiers = 0;
