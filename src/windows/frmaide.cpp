@@ -1,0 +1,190 @@
+#include "windows/frmaide.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/aide.h"
+#include "windows/rtf/rtf_html.h"
+
+namespace tarvine {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QFont policetitre() {
+  QFont f;
+  f.setFamilies({"Arial", "Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans", "Sans Serif"});
+  f.setPointSizeF(9.75);
+  f.setItalic(true);
+  return f;
+}
+
+// The fixed picture at the top left: the four suits of the pack.
+QPixmap imagecouleurs(QSize taille, qreal dpr) {
+  QPixmap p(taille * dpr);
+  p.setDevicePixelRatio(dpr);
+  p.fill(Qt::transparent);
+  QPainter d(&p);
+  d.setRenderHint(QPainter::Antialiasing);
+  d.setRenderHint(QPainter::TextAntialiasing);
+  const QRectF cadre = QRectF(QPointF(0, 0), QSizeF(taille)).adjusted(1.5, 3.5, -1.5, -3.5);
+  d.setPen(QPen(QColor(0x30, 0x50, 0x30), 1));
+  d.setBrush(QColor(0x0B, 0x6B, 0x2E));
+  d.drawRoundedRect(cadre, 5, 5);
+  QFont f;
+  f.setFamilies({"DejaVu Sans", "Sans Serif"});
+  f.setPixelSize(static_cast<int>(cadre.height() * 0.62));
+  d.setFont(f);
+  const QString couleurs[4] = {QString(QChar(0x2666)), QString(QChar(0x2665)),
+                               QString(QChar(0x2660)), QString(QChar(0x2663))};
+  const QColor teintes[4] = {QColor(0xE8, 0x20, 0x20), QColor(0xE8, 0x20, 0x20), Qt::white,
+                             Qt::white};
+  const double largeur = cadre.width() / 4;
+  for (int i = 0; i < 4; ++i) {
+    d.setPen(teintes[i]);
+    d.drawText(QRectF(cadre.left() + i * largeur, cadre.top(), largeur, cadre.height()),
+               Qt::AlignCenter, couleurs[i]);
+  }
+  return p;
+}
+
+}  // namespace
+
+bool lisdocumentaide(const std::string& fichier, std::string& html) {
+  html.clear();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(fichier, ec)) return false;
+  try {
+    std::ifstream f(fichier, std::ios::binary);
+    if (!f) return false;
+    const std::string rtf{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    if (f.bad()) return false;
+    return rtfverhtml(rtf, html);
+  } catch (const std::exception&) {
+    // A file that cannot be read to its end is as good as missing.
+    html.clear();
+    return false;
+  }
+}
+
+frmaide::frmaide(Jeu& jeu, const Echelle& e, QWidget* main)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      jeu_(jeu),
+      echelle_(e),
+      main_(main) {
+  setObjectName("frmaide");
+  setModal(false);
+  setFixedSize(e.px(8655), e.px(5520));
+
+  Picture = new QLabel(this);
+  Picture->setObjectName("Picture");
+  Picture->setGeometry(e.rect(10, 0, 1575, 495));
+  Picture->setPixmap(imagecouleurs(Picture->size(), devicePixelRatio()));
+
+  regle = new QLabel(this);
+  regle->setObjectName("regle");
+  regle->setFont(policetitre());
+  regle->setGeometry(e.rect(gauche_, 120, 1335, 255));
+  regle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+  CancelButton = new QPushButton(this);
+  CancelButton->setObjectName("CancelButton");
+  CancelButton->setGeometry(e.rect(7320, 0, 1335, 495));
+  connect(CancelButton, &QPushButton::clicked, this, &QWidget::hide);
+
+  // The view fills the window below the buttons.
+  zonetexte = new QTextBrowser(this);
+  zonetexte->setObjectName("zonetexte");
+  zonetexte->setGeometry(0, e.px(480), e.px(8655), height() - e.px(480));
+  zonetexte->setOpenLinks(false);
+  CancelButton->raise();  // above the moving title
+
+  Timer1.setInterval(INTERVALLE_TIMER1);
+  connect(&Timer1, &QTimer::timeout, this, &frmaide::pas);
+  mettextes();
+}
+
+void frmaide::montre(int16_t mode) {
+  modeaide = mode;
+  dejacharge_ = false;
+  if (!charge()) return;
+  dejacharge_ = true;
+  if (!isVisible()) centre();
+  show();
+  raise();
+  activateWindow();
+}
+
+void frmaide::mettextes() {
+  CancelButton->setText(q(jeu_.fenetreaide.CancelButton));
+  if (isVisible()) {
+    charge();
+  } else {
+    setWindowTitle(q(jeu_.fenetreaide.titre));
+    regle->setText(q(jeu_.fenetreaide.regle));
+  }
+}
+
+void frmaide::pas() {
+  if (gauche_ >= GAUCHE_MAX) sens = -1;
+  if (gauche_ <= GAUCHE_MIN) sens = 0;
+  gauche_ += sens == 0 ? PAS_TITRE : -PAS_TITRE;
+  regle->move(echelle_.px(gauche_), regle->y());
+}
+
+bool frmaide::charge() {
+  const DocumentAide d = documentaide(jeu_, modeaide);
+  setWindowTitle(q(d.titre));
+  regle->setText(q(d.titre));
+  std::string html;
+  if (!lisdocumentaide(d.fichier, html)) {
+    // Hidden before the box, so that the box closing cannot make the window
+    // active again and repeat the error.
+    enerreur_ = true;
+    hide();
+    jeu_.ihm.boitemessage(jeu_.erreurregle, style::OK, jeu_.messagesannonces[13]);
+    enerreur_ = false;
+    return false;
+  }
+  zonetexte->setHtml(QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size())));
+  zonetexte->moveCursor(QTextCursor::Start);
+  zonetexte->verticalScrollBar()->setValue(0);
+  zonetexte->horizontalScrollBar()->setValue(0);
+  return true;
+}
+
+void frmaide::centre() {
+  if (!main_) return;
+  move(main_->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+bool frmaide::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && !enerreur_) {
+    if (dejacharge_)
+      dejacharge_ = false;
+    else
+      charge();
+  }
+  return QDialog::event(e);
+}
+
+void frmaide::showEvent(QShowEvent* e) {
+  Timer1.start();
+  QDialog::showEvent(e);
+}
+
+void frmaide::hideEvent(QHideEvent* e) {
+  Timer1.stop();
+  QDialog::hideEvent(e);
+}
+
+}  // namespace tarvine
