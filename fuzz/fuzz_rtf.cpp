@@ -1,9 +1,12 @@
 // Any text given to the RTF reader, as a help document a player replaced or
-// damaged would be: no crash, no hang, and HTML in well-formed UTF-8.
+// damaged would be: no crash, no hang, and HTML in well-formed UTF-8 whose
+// tags all close in order and whose text is escaped, so that nothing of the
+// document can turn into markup.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "echec.h"
 #include "windows/rtf/rtf_html.h"
@@ -37,6 +40,46 @@ size_t sequence(const std::string& s, size_t i) {
   return n;
 }
 
+bool lettre(char c) { return c >= 'a' && c <= 'z'; }
+
+// Tags nest and close; '&' only starts an entity; attribute values are quoted.
+void verifiebalises(const std::string& html) {
+  std::vector<std::string> ouvertes;
+  for (size_t i = 0; i < html.size(); ++i) {
+    if (html[i] == '>') EXIGE(false, "a '>' outside a tag at byte %zu", i);
+    if (html[i] == '&') {
+      size_t j = i + 1;
+      if (j < html.size() && html[j] == '#') ++j;
+      const size_t debut = j;
+      while (j < html.size() && (lettre(html[j]) || (html[j] >= '0' && html[j] <= '9'))) ++j;
+      EXIGE(j > debut && j < html.size() && html[j] == ';', "a bare '&' at byte %zu", i);
+      continue;
+    }
+    if (html[i] != '<') continue;
+    const bool fermante = i + 1 < html.size() && html[i + 1] == '/';
+    size_t j = i + (fermante ? 2 : 1);
+    const size_t debut = j;
+    while (j < html.size() && lettre(html[j])) ++j;
+    const std::string nom = html.substr(debut, j - debut);
+    EXIGE(!nom.empty(), "a '<' that starts no tag at byte %zu", i);
+    bool guillemets = false;
+    for (; j < html.size() && (guillemets || html[j] != '>'); ++j) {
+      EXIGE(html[j] != '<', "a '<' inside a tag at byte %zu", j);
+      if (html[j] == '"') guillemets = !guillemets;
+    }
+    EXIGE(j < html.size(), "a tag left open at byte %zu", i);
+    if (fermante) {
+      EXIGE(!ouvertes.empty() && ouvertes.back() == nom, "</%s> closes %s at byte %zu", nom.c_str(),
+            ouvertes.empty() ? "nothing" : ouvertes.back().c_str(), i);
+      ouvertes.pop_back();
+    } else if (nom != "br") {
+      ouvertes.push_back(nom);
+    }
+    i = j;
+  }
+  EXIGE(ouvertes.empty(), "<%s> never closed", ouvertes.back().c_str());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -49,5 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EXIGE(n != 0, "bad UTF-8 at byte %zu of the HTML", i);
     i += n;
   }
+  if (lu) verifiebalises(html);
   return 0;
 }
