@@ -1,0 +1,175 @@
+// The options dialog and the score sheet from the table: F11 and the
+// "Scores" button open them (the same window each time), Ctrl+Alt+L changes
+// their captions while they are up, and the statistics reset asks first.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "engine/hasard_rapide.h"
+#include "fenetre_test.h"
+#include "settings/dossier_temporaire.h"
+#include "sound/son_muet.h"
+#include "table/f_tarvine.h"
+#include "windows/f_niveaux.h"
+#include "windows/f_score.h"
+
+using namespace tarvine;
+using namespace tarvine::test;
+
+namespace {
+
+// The watchers of one test case: gone with it, so that one left waiting
+// cannot act on the next case's windows.
+QObject* veille = nullptr;
+
+// The next modal window that comes up gets the action (which closes it).
+void quandmodal(std::function<void(QWidget*)> action) {
+  auto* minuterie = new QTimer(veille);
+  minuterie->setInterval(5);
+  QObject::connect(minuterie, &QTimer::timeout, qApp, [minuterie, action] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || !w->isVisible()) return;
+    minuterie->stop();
+    minuterie->deleteLater();
+    action(w);
+    if (w->isVisible())
+      if (auto* d = qobject_cast<QDialog*>(w)) d->done(QDialog::Rejected);
+  });
+  minuterie->start();
+}
+
+void basculelangue(QWidget* w) {
+  QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+}
+
+struct Banc {
+  QObject gardien;
+  DossierTemporaire dossier;
+  SonMuet son;
+  HasardRapide hasard{1234};
+  F_Tarvine fenetre{son, hasard, 0};
+  Banc() {
+    ecritfichier("tarvine.icf", fichierreglages({1,  0, 3, 3, 1, 0, 12, 9, 31, 27, 50,
+                                                 40, 1, 2, 4, 3, 4, 2,  1, 15, 1}));
+    veille = &gardien;
+    fenetre.fin = [] {};
+    fenetre.show();
+  }
+};
+
+}  // namespace
+
+class FTarvineFenetresTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void optionsparf11();
+  void scoresparlebouton();
+  void reinitialisation_data();
+  void reinitialisation();
+};
+
+void FTarvineFenetresTest::optionsparf11() {
+  Banc b;
+  F_Tarvine& f = b.fenetre;
+  F_Niveaux* premiere = nullptr;
+  QString titres;
+  quandmodal([&](QWidget* w) {
+    premiere = qobject_cast<F_Niveaux*>(w);
+    QVERIFY(premiere);
+    titres = w->windowTitle();
+    basculelangue(w);
+    titres += " / " + w->windowTitle() + " / " + premiere->listemusique->itemText(0);
+    QTest::keyClick(premiere->listemusique, Qt::Key_Escape);
+  });
+  f.M_Niveaux->trigger();
+  QVERIFY(premiere && premiere->isHidden());
+  QCOMPARE(titres, QString("Niveaux & Options / Options and Skills / Music 1"));
+
+  // Back to French, and OK: the first OK of the run applies the file's back
+  // and skin, which this directory lacks, so the table says so for each and
+  // keeps its own skin.
+  F_Niveaux* seconde = nullptr;
+  QStringList erreurs;
+  std::function<void(QWidget*)> repond = [&](QWidget* boite) {
+    auto* m = qobject_cast<QMessageBox*>(boite);
+    if (!m) return;
+    erreurs << m->text().section('\n', 0, 0);
+    quandmodal(repond);
+    m->button(QMessageBox::Ok)->click();
+  };
+  quandmodal([&](QWidget* w) {
+    seconde = qobject_cast<F_Niveaux*>(w);
+    QVERIFY(seconde);
+    basculelangue(w);
+    quandmodal(repond);
+    seconde->OK->click();
+  });
+  f.M_Niveaux->trigger();
+  QCOMPARE(seconde, premiere);
+  QCOMPARE(premiere->windowTitle(), QString("Niveaux & Options"));
+  QVERIFY2(erreurs.contains("L'Habillage Sélectionné n'a pas été trouvé !"),
+           qPrintable(erreurs.join(" | ")));
+  QCOMPARE(f.jeu().habillage, int16_t(0));
+  QCOMPARE(valeur(17), int16_t(4));
+}
+
+void FTarvineFenetresTest::scoresparlebouton() {
+  Banc b;
+  F_Tarvine& f = b.fenetre;
+  f.jeu().pointsjoueur = 64;
+  QStringList vus;
+  quandmodal([&](QWidget* w) {
+    auto* s = qobject_cast<F_Score*>(w);
+    QVERIFY(s);
+    vus << s->SC_titre->text() << s->meilleurscoremoi->text() << s->Label1->text();
+    basculelangue(w);
+    vus << s->Label1->text() << s->SC_titre->text();
+    s->Command1->click();
+  });
+  f.Command4->click();
+  QCOMPARE(vus.join(" / "),
+           QString("FEUILLE DE SCORES / 64 / STATISTIQUES : / STATISTICS : / FEUILLE DE SCORES"));
+  QCOMPARE(valeur(11), int16_t(64));
+}
+
+void FTarvineFenetresTest::reinitialisation_data() {
+  QTest::addColumn<int>("reponse");
+  QTest::addColumn<int>("boites");
+  QTest::addColumn<int>("parties");
+  QTest::newRow("Yes") << int(QMessageBox::Yes) << 2 << 0;
+  QTest::newRow("No") << int(QMessageBox::No) << 1 << 31;
+}
+
+void FTarvineFenetresTest::reinitialisation() {
+  QFETCH(int, reponse);
+  QFETCH(int, boites);
+  QFETCH(int, parties);
+  Banc b;
+  int vues = 0;
+  std::function<void(QWidget*)> repond = [&](QWidget* w) {
+    auto* boite = qobject_cast<QMessageBox*>(w);
+    QVERIFY(boite);
+    ++vues;
+    if (vues == 1) {
+      QCOMPARE(boite->icon(), QMessageBox::Warning);
+      boite->button(static_cast<QMessageBox::StandardButton>(reponse))->click();
+      quandmodal(repond);
+    } else {
+      boite->button(QMessageBox::Ok)->click();
+    }
+  };
+  quandmodal(repond);
+  b.fenetre.M_reinitscores->trigger();
+  QTest::qWait(50);
+  QCOMPARE(vues, boites);
+  QCOMPARE(valeur(9), int16_t(parties));
+  QCOMPARE(valeur(4), int16_t(3));  // the settings stay
+}
+
+QTEST_MAIN(FTarvineFenetresTest)
+#include "f_tarvine_fenetres_test.moc"
