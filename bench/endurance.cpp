@@ -158,8 +158,10 @@ class Controle : public tarvine::Journal {
   }
   static std::string cartes(const std::array<Carte, 5>& main) {
     std::string t;
-    for (const Carte& h : main)
-      t += (t.empty() ? "" : " ") + (h.vide() ? "-" : tarvine::nomcarte(h));
+    for (const Carte& h : main) {
+      if (!t.empty()) t += ' ';
+      t += h.vide() ? std::string("-") : tarvine::nomcarte(h);
+    }
     return t;
   }
   std::string score() const {
