@@ -128,7 +128,6 @@ class JournalSim : public Journal {
 
 PartieSim::PartieSim(const OptionsPlay& o, std::ostream& out)
     : o_(o),
-      out_(out),
       hasard_(o.seed),
       hasardjoueur_(o.seed ^ 0x5eed5eed5eedULL),
       jeu_(ihm_, son_, hasard_),

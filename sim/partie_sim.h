@@ -70,7 +70,6 @@ class PartieSim {
   bool demarre();
 
   OptionsPlay o_;
-  std::ostream& out_;
   IhmSim ihm_;
   SonSim son_;
   HasardSim hasard_;
