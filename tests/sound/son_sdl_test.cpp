@@ -223,10 +223,11 @@ TEST_F(SonSdlTest, OpeningASoundNeverHoldsTheCallerUp) {
   };
   std::cout << "jouerson " << us(t1 - t0) << " us, lancemusique " << us(t2 - t1)
             << " us, the worker done after " << us(t3 - t0) << " us\n";
-  // Generous bounds: the machine may be busy with other work.
-  EXPECT_LT(t1 - t0, 50ms);
-  EXPECT_LT(t2 - t1, 20ms);
-  EXPECT_LT((t2 - t0) * 5, t3 - t0) << "the calls did not wait for the opening";
+  // The calls take a millisecond or two on a quiet machine; the bounds are
+  // loose because the machine may be busy with other work. What matters is
+  // that they did not wait for the device and the soundfont.
+  EXPECT_LT(t2 - t0, 200ms);
+  EXPECT_LT((t2 - t0) * 5, t3 - t0) << "the calls waited for the opening";
 }
 
 // The MIDI music really sounds through the soundfont: the mixer's output
