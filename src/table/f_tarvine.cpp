@@ -18,7 +18,7 @@
 #include "engine/musique.h"
 #include "engine/partie.h"
 #include "engine/pli.h"
-#include "settings/options.h"
+#include "engine/voirplis.h"
 #include "settings/scores.h"
 #include "table/etiquette_contour.h"
 #include "table/f_annonceordi.h"
@@ -29,8 +29,12 @@
 #include "table/premier_lancement.h"
 #include "table/tapis.h"
 #include "windows/boite_message.h"
+#include "windows/f_mesplis.h"
 #include "windows/f_niveaux.h"
+#include "windows/f_remember.h"
 #include "windows/f_score.h"
+#include "windows/f_sonpli.h"
+#include "windows/frmaide.h"
 
 namespace tarvine {
 
@@ -101,11 +105,6 @@ F_Tarvine::F_Tarvine(Son& son, Hasard& hasard, int16_t langue, QWidget* parent)
     std::_Exit(0);
   };
   jeu_.langue = langue;
-  // The labels shown only during an announcement or the seven pause are
-  // hidden at rest.
-  for (int e : {E_annonc1, E_annonc2, E_auseptmessage, E_ausepttiming})
-    jeu_.table.libelles[e].visible = false;
-
   // The default font of every window of the game, message boxes included.
   QApplication::setFont(police(8.25));
   construittable();
@@ -134,6 +133,7 @@ F_Tarvine::F_Tarvine(Son& son, Hasard& hasard, int16_t langue, QWidget* parent)
   Timer2.start();
 
   qApp->installEventFilter(this);  // key preview: the language switch
+  new GuetteSouvenir(this);        // and the hidden word of F_remember
 }
 
 F_Tarvine::~F_Tarvine() {
@@ -214,9 +214,27 @@ void F_Tarvine::construittable() {
           [this] { appelle([this] { annoncejoueur(jeu_); }); });
   connect(Command4, &QPushButton::clicked, this,
           [this] { appelle([this] { boutonscores(jeu_); }); });
-  // The trick viewers come with their own windows.
-  connect(Command1, &QPushButton::clicked, this, [] {});
-  connect(Command2, &QPushButton::clicked, this, [] {});
+  // The trick viewers, over the pictures of the table's cache.
+  const auto images = [this](const std::string& f) {
+    const QPixmap* p = cache_.carte(f);
+    return p ? *p : QPixmap();
+  };
+  connect(Command1, &QPushButton::clicked, this, [this, images] {
+    appelle([this, images] {
+      voirmesplis(jeu_, [this, images](const std::vector<std::string>& f) {
+        F_mesplis fenetre(jeu_, echelle_, images, this);  // discarded when closed
+        fenetre.ouvre(f);
+      });
+    });
+  });
+  connect(Command2, &QPushButton::clicked, this, [this, images] {
+    appelle([this, images] {
+      voirsonpli(jeu_, [this, images](const std::vector<std::string>& f) {
+        if (!F_sonpli_) F_sonpli_ = new F_sonpli(jeu_, echelle_, images, this);
+        F_sonpli_->ouvre(f);
+      });
+    });
+  });
 
   fantome_ = new ImageCarte(-1, tapis_);
   fantome_->setObjectName("glisse");

@@ -6,16 +6,19 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "engine/aide.h"
 #include "engine/musique.h"
 #include "engine/partie.h"
 #include "locale/langue.h"
-#include "settings/options.h"
 #include "settings/scores.h"
 #include "table/f_debut2.h"
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
+#include "windows/apropos.h"
 #include "windows/f_niveaux.h"
 #include "windows/f_score.h"
+#include "windows/f_sonpli.h"
+#include "windows/frmaide.h"
 
 namespace tarvine {
 
@@ -66,9 +69,16 @@ void F_Tarvine::construitmenus() {
   });
   connect(M_reinitscores, &QAction::triggered, this,
           [this] { appelle([this] { reinitscores(jeu_); }); });
-  // The help documents and the about box come with their own windows.
+  // The help window stays beside the game; the about window is modal.
+  const auto montreaide = [this](int16_t mode) {
+    if (!frmaide_) frmaide_ = std::make_unique<frmaide>(jeu_, echelle_, this);
+    frmaide_->montre(mode);
+  };
+  connect(regle, &QAction::triggered, this, [montreaide] { montreaide(AIDE_REGLES); });
+  connect(commentjouer, &QAction::triggered, this, [montreaide] { montreaide(AIDE_COMMENTJOUER); });
   connect(apropos, &QAction::triggered, this, [this] {
-    boitemessage(jeu_.messagespartie[9], style::OK | style::INFORMATION, "Tarvine");
+    F_apropos fenetre(jeu_, this);
+    fenetre.ouvre();
   });
 }
 
@@ -107,6 +117,8 @@ void F_Tarvine::mettextes() {
   libelles[E_Scorelui]->setToolTip(q(b.Scorelui));
 
   if (F_Debut2_) F_Debut2_->mettextes(jeu_.fenetredebut);
+  if (F_sonpli_) F_sonpli_->mettextes();
+  if (frmaide_) frmaide_->mettextes();
   if (F_Niveaux_) F_Niveaux_->mettextes();
   if (F_Score_) F_Score_->mettextes();
 }
