@@ -23,6 +23,8 @@ class QPushButton;
 namespace tarvine {
 
 class F_Debut2;
+class F_sonpli;
+class frmaide;
 class F_Niveaux;
 class F_Score;
 class ImageCarte;
@@ -129,6 +131,10 @@ class F_Tarvine : public QMainWindow, public Ihm {
   Couleurs couleurs_{};
   bool couleursappliquees_ = false;
   std::string fond_;
+
+  // The help window and the computer's last trick, made on first use.
+  std::unique_ptr<frmaide> frmaide_;
+  F_sonpli* F_sonpli_ = nullptr;
 };
 
 }  // namespace tarvine
