@@ -26,15 +26,16 @@ void BM_DonnesCompletes(benchmark::State& state) {
 }
 BENCHMARK(BM_DonnesCompletes)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// The shuffle's 20 000 draws and 10 000 exchanges, as a deal makes them.
 void BM_Melange(benchmark::State& state) {
   tarvine::HasardRapide h(1);
-  std::array<int16_t, 32> p{};
-  for (int i = 0; i < 32; ++i) p[i] = static_cast<int16_t>(i);
+  std::array<uint8_t, 32> p{};
+  for (int i = 0; i < 32; ++i) p[i] = static_cast<uint8_t>(i);
+  std::array<uint8_t, 2000> r{};
   for (auto _ : state) {
-    for (int n = 0; n < 10000; ++n) {
-      const int a = std::min(static_cast<int>(h.tirage() * 32), 31);
-      const int b = std::min(static_cast<int>(h.tirage() * 32), 31);
-      std::swap(p[a], p[b]);
+    for (int lot = 0; lot < 10; ++lot) {
+      h.tiragesentiers(r.data(), 2000, 32);
+      for (int n = 0; n < 1000; ++n) std::swap(p[r[2 * n]], p[r[2 * n + 1]]);
     }
     benchmark::DoNotOptimize(p);
   }
