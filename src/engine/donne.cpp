@@ -22,10 +22,7 @@ void quicommence(Jeu& jeu, int16_t alterne) {
   jeu.ordicommence = joueurmene ? 0 : -1;
 }
 
-void effacetable(Jeu& jeu) {
-  montreimage(jeu, L_CAtout, true);
-  montreimage(jeu, L_Tas, true);
-  for (int i = 0; i < 5; ++i) montreimage(jeu, lieujeu(i), true);
+void tablerepos(Jeu& jeu) {
   const std::string dos = fichierdos(jeu);
   for (int i = 0; i < 5; ++i) chargeimage(jeu, lieujeu(i), dos);
   for (int i = 0; i < 5; ++i)
@@ -37,6 +34,13 @@ void effacetable(Jeu& jeu) {
   metlibelle(jeu, E_Scorevous, "0");
   metlibelle(jeu, E_Scorelui, "0");
   metlibelle(jeu, E_at, jeu.motatout);
+}
+
+void effacetable(Jeu& jeu) {
+  montreimage(jeu, L_CAtout, true);
+  montreimage(jeu, L_Tas, true);
+  for (int i = 0; i < 5; ++i) montreimage(jeu, lieujeu(i), true);
+  tablerepos(jeu);
 }
 
 namespace {

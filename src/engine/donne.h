@@ -9,6 +9,9 @@ void quicommence(Jeu& jeu, int16_t alterne);
 void nouvelledonne(Jeu& jeu);
 void tirercartes(Jeu& jeu, int16_t leader, int slotjoueur, int slotordi);
 void effacetable(Jeu& jeu);
+// The table's empty look between two deals: backs on the card pictures, empty
+// trick places and the labels at rest; what is visible stays so.
+void tablerepos(Jeu& jeu);
 
 void marquevue(Jeu& jeu, const Carte& c);
 bool estvue(const Jeu& jeu, const Carte& c);

@@ -17,22 +17,6 @@ constexpr double LARGEUR_FENETRE = 9000;  // twips
 constexpr const char* TITRE_BOITES = "Tarvine";
 constexpr const char* ADRESSE_SUPPORT = "tarvine-support@example.org";
 
-// The table's empty look between two deals: backs on the card pictures,
-// empty trick places and the labels at rest; what is visible stays so.
-void tablerepos(Jeu& jeu) {
-  const std::string dos = fichierdos(jeu);
-  for (int i = 0; i < 5; ++i) chargeimage(jeu, lieujeu(i), dos);
-  for (int i = 0; i < 5; ++i)
-    if (jeu.table.images[lieucomputer(i)].visible) chargeimage(jeu, lieucomputer(i), dos);
-  chargeimage(jeu, L_CAtout, dos);
-  videimage(jeu, L_cartejoueur);
-  videimage(jeu, L_carteordi);
-  metlibelle(jeu, E_Pioche, "21");
-  metlibelle(jeu, E_Scorevous, "0");
-  metlibelle(jeu, E_Scorelui, "0");
-  metlibelle(jeu, E_at, jeu.motatout);
-}
-
 // Both sides' best deal scores, whoever won.
 void meilleursscores(Jeu& jeu) {
   if (jeu.pointsordi > jeu.statscoremaxordi) jeu.statscoremaxordi = jeu.pointsordi;
