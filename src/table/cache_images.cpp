@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <cmath>
 
+#include "windows/lecture_image.h"
+
 namespace tarvine {
 
 namespace {
@@ -13,14 +15,8 @@ QString nom(const std::string& fichier) { return QString::fromStdString(fichier)
 const QPixmap* CacheImages::carte(const std::string& fichier) {
   if (fichier.empty()) return nullptr;
   if (auto it = cartes_.find(fichier); it != cartes_.end()) return &it->second;
-  QImageReader lecteur(nom(fichier));
-  const QSize voulue = carte_ * dpr_;
-  lecteur.setScaledSize(voulue);
-  lecteur.setQuality(100);  // smooth scaling after the decoder's own reduction
-  QImage image = lecteur.read();
+  QImage image = lireimage(nom(fichier), carte_ * dpr_);
   if (image.isNull()) return nullptr;
-  if (image.size() != voulue)
-    image = image.scaled(voulue, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   QPixmap p = QPixmap::fromImage(std::move(image));
   p.setDevicePixelRatio(dpr_);
   return &cartes_.emplace(fichier, std::move(p)).first->second;
@@ -29,12 +25,14 @@ const QPixmap* CacheImages::carte(const std::string& fichier) {
 bool CacheImages::lisible(const std::string& fichier) {
   if (fichier.empty()) return false;
   QImageReader lecteur(nom(fichier));
-  return lecteur.canRead() && lecteur.size().isValid();
+  if (!lecteur.canRead()) return false;
+  const QSize taille = lecteur.size();
+  return taille.isValid() && static_cast<qint64>(taille.width()) * taille.height() <= PIXELSMAX;
 }
 
 QPixmap CacheImages::fond(const std::string& fichier, std::array<int, 2> largeurs) const {
   if (fichier.empty()) return {};
-  QImage image(nom(fichier));
+  QImage image = lireimage(nom(fichier));
   if (image.isNull()) return {};
   QPixmap p = QPixmap::fromImage(std::move(image));
   for (int largeur : largeurs) {

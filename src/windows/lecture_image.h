@@ -1,0 +1,19 @@
+#pragma once
+// Reading a picture the player may have supplied: a file that claims an
+// enormous size is refused before anything is decoded, so a broken or hostile
+// picture costs no more memory than a big photograph.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace tarvine {
+
+// The most pixels a picture may claim (a 48-megapixel photograph fits).
+inline constexpr qint64 PIXELSMAX = 50'000'000;
+
+// The picture of the file, scaled to voulue when it is valid; a null image
+// when the file is missing, unreadable or claims more than PIXELSMAX pixels.
+QImage lireimage(const QString& fichier, QSize voulue = {});
+
+}  // namespace tarvine
