@@ -1,5 +1,6 @@
 #include "settings/fichier_options.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -161,14 +162,35 @@ void lirestats(Jeu& jeu) {
   for (int n : LIGNESSTATS) {
     jeu.nomsicf[n] = lignes[n].nom;
     statistique(jeu, n) = lignes[n].valeur;
+    jeu.statsicf[n] = lignes[n].valeur;
   }
 }
 
+namespace {
+int16_t fusionnestat(int numero, int16_t fichier, int16_t lue, int16_t memoire) {
+  // The best scores keep the higher; the counters add what this program counted.
+  if (numero == 11 || numero == 12) return std::max(fichier, memoire);
+  const int v = fichier + (memoire - lue);
+  return static_cast<int16_t>(std::clamp(v, 0, 32767));
+}
+}  // namespace
+
 void ecritstats(Jeu& jeu) {
   if (jeu.fichiericf.empty()) return;
+  // Another program may have written since this one read: what changed here
+  // is merged into what the file holds now, the rest is written as it is now.
+  const icf::Lignes fichier = icf::lire(jeu.fichiericf);
   std::vector<std::pair<int, icf::Ligne>> lignes;
-  for (int n : LIGNESSTATS) lignes.emplace_back(n, ligne(jeu, n, statistique(jeu, n)));
-  ecrit(jeu, lignes);
+  std::array<int16_t, 17> nouvelles = jeu.statsicf;
+  for (int n : LIGNESSTATS) {
+    const int16_t memoire = statistique(jeu, n);
+    nouvelles[n] = memoire == jeu.statsicf[n]
+                       ? fichier[n].valeur
+                       : fusionnestat(n, fichier[n].valeur, jeu.statsicf[n], memoire);
+    lignes.emplace_back(n, ligne(jeu, n, nouvelles[n]));
+  }
+  if (!ecrit(jeu, lignes)) return;  // tried again at the next write
+  for (int n : LIGNESSTATS) statistique(jeu, n) = jeu.statsicf[n] = nouvelles[n];
 }
 
 void razstats(Jeu& jeu) {

@@ -23,7 +23,11 @@ void ecritoptions(Jeu& jeu);
 
 // Reads records 7..12, 15, 16 into the eight statistics.
 void lirestats(Jeu& jeu);
-// Writes the eight statistics back, under the names they were read with.
+// Writes back what changed in the eight statistics since they were last read
+// or written, under the names they were read with: the file is read again, a
+// counter gets what was added here on top of what it holds now, a best score
+// the higher of the two, and the others are written as the file holds them.
+// The statistics in memory then hold what was written.
 void ecritstats(Jeu& jeu);
 // Writes 0 into the eight statistics records with their own names; the
 // statistics in memory are not changed.

@@ -26,6 +26,10 @@ struct Reglages {
   int16_t statmanchesjoueur = 0, statmanchesordi = 0;
   int16_t statmatchjoueur = 0, statmatchordi = 0;
   int16_t statscoremaxjoueur = 0, statscoremaxordi = 0;
+  // The statistics records as this program last read or wrote them, by record
+  // number: what it adds since is written over what the file holds then, so
+  // another program sharing the file loses nothing.
+  std::array<int16_t, 17> statsicf{};
 
   // Boxes of the options dialog read by the game: 0 or 1.
   int16_t triauto = 0;
