@@ -14,6 +14,12 @@ foreach(programme tarvine etarvine)
   endif()
 endforeach()
 
+# The audio module, loaded by the programs at the first sound from the same
+# place relative to them as in the build folder.
+if(TARGET tarvine_audio)
+  install(TARGETS tarvine_audio LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tarvine)
+endif()
+
 # The launcher finds the assets relative to its own folder, so that the
 # install can be moved (DESTDIR, cmake --install --prefix, packages).
 if(IS_ABSOLUTE "${TARVINE_SHARE_DIR}")

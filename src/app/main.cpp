@@ -1,6 +1,7 @@
 // La Tarvine: the French edition (tarvine) and the English one (etarvine)
 // differ only in the language they start in.
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 #include <chrono>
 
@@ -16,7 +17,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(TARVINE_LANGUE == 0 ? "tarvine" : "etarvine");
 
-  tarvine::SonSdl son;  // opens the audio device at the first sound, never before
+  // Loads the audio module and opens the device at the first sound, never before.
+  tarvine::SonSdl son(tarvine::cheminmoduleaudio(
+      QFile::encodeName(QApplication::applicationDirPath()).toStdString()));
   tarvine::HasardRapide hasard(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   tarvine::F_Tarvine fenetre(son, hasard, TARVINE_LANGUE);

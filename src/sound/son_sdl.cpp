@@ -1,30 +1,19 @@
 #include "sound/son_sdl.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include <dlfcn.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
-#include "sound/banque_sons.h"
-#include "sound/lecture_midi.h"
+#include "sound/lecteur_audio.h"
+
+#ifndef TARVINE_AUDIO_RELATIF
+#define TARVINE_AUDIO_RELATIF "."
+#endif
 
 namespace tarvine {
 
 namespace {
-
-// Effects play on this channel only, so that a new one cuts the one playing.
-constexpr int CANAL_EFFETS = 0;
-
-// Set by SDL_mixer when the music stops: at the end of the piece (on the
-// audio thread) or when it is halted (on the worker, which clears it before
-// the next piece starts). The mixer is one per process, so is this.
-std::atomic<bool> musiquefinie{false};
-
-void SDLCALL finmusique() { musiquefinie.store(true); }
 
 // The working directory at the time of the call, followed by the name.
 std::string chemin(const std::string& fichier) {
@@ -33,54 +22,13 @@ std::string chemin(const std::string& fichier) {
   return ec ? fichier : (dossier / fichier).string();
 }
 
-// Larger than any MIDI piece; a bigger "MIDI" file is not one.
-constexpr std::uintmax_t TAILLE_MIDI_MAX = 16 << 20;
-
-bool nommemidi(const std::string& chemin) {
-  std::string e = std::filesystem::path(chemin).extension().string();
-  std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return std::tolower(c); });
-  return e == ".mid" || e == ".midi" || e == ".kar" || e == ".rmi";
-}
-
-// The first bytes of a file, up to n; empty when it cannot be read.
-std::string debut(const std::string& chemin, std::size_t n) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::string o(n, '\0');
-  f.read(o.data(), static_cast<std::streamsize>(n));
-  o.resize(static_cast<std::size_t>(f.gcount()));
-  return o;
-}
-
-// An effect is a wave file. The mixer would decode many more kinds, a
-// broken MIDI file among them, into something that plays.
-Mix_Chunk* chargeeffet(const std::string& chemin) {
-  const std::string d = debut(chemin, 12);
-  if (d.size() < 12 || d.substr(0, 4) != "RIFF" || d.substr(8, 4) != "WAVE") return nullptr;
-  return Mix_LoadWAV(chemin.c_str());
-}
-
-// The music of a file, or nullptr when it cannot be played. The synthesiser
-// takes any bytes at opening and only fails once playing, so a MIDI file is
-// checked here first; anything else is left to the decoders, which do check.
-Mix_Music* chargemusique(const std::string& chemin) {
-  const std::string d = debut(chemin, 12);
-  if (debutmidi(d)) {
-    std::error_code ec;
-    const std::uintmax_t taille = std::filesystem::file_size(chemin, ec);
-    if (ec || taille > TAILLE_MIDI_MAX) return nullptr;
-    const std::string octets = debut(chemin, static_cast<std::size_t>(taille));
-    if (!midicomplet(octets)) return nullptr;
-    SDL_RWops* rw = SDL_RWFromFile(chemin.c_str(), "rb");
-    return rw ? Mix_LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr;
-  }
-  if (d.empty()) return nullptr;
-  // Named MIDI, or MIDI wrapped in RIFF, without being a plain MIDI file.
-  const bool riffmidi = d.size() == 12 && d.substr(0, 4) == "RIFF" && d.substr(8, 4) == "RMID";
-  if (nommemidi(chemin) || riffmidi) return nullptr;
-  return Mix_LoadMUS(chemin.c_str());
-}
-
 }  // namespace
+
+std::string cheminmoduleaudio(const std::string& dossierprogramme) {
+  return (std::filesystem::path(dossierprogramme) / TARVINE_AUDIO_RELATIF / FICHIER_MODULE_AUDIO)
+      .lexically_normal()
+      .string();
+}
 
 SonSdl::~SonSdl() {
   {
@@ -108,7 +56,7 @@ ModeMusique SonSdl::modemusique() const {
     if (musiquesrestantes_ > 0) return modeattendu_;
   }
   if (!musiqueouverte_.load()) return ModeMusique::NonOuvert;
-  return musiquefinie.load() ? ModeMusique::Arrete : ModeMusique::Joue;
+  return lecteur_.load()->musiquefinie() ? ModeMusique::Arrete : ModeMusique::Joue;
 }
 
 void SonSdl::attendscommandes() {
@@ -148,7 +96,7 @@ void SonSdl::boucle() {
       if (restantes_ == 0) fait_.notify_all();
     }
     if (c.ordre == Ordre::Fin) {
-      SDL_TLSCleanup();  // SDL's per-thread error text
+      if (const LecteurAudio* l = lecteur_.load()) l->finfil();
       return;
     }
   }
@@ -157,88 +105,51 @@ void SonSdl::boucle() {
 void SonSdl::execute(const Commande& c) {
   switch (c.ordre) {
     case Ordre::Effet:
-      if (ouvre()) joueeffet(c.chemin);
+      if (ouvre()) lecteur_.load()->joueeffet(c.chemin.c_str());
       break;
     case Ordre::Musique:
-      fermemusique();
-      if (ouvre()) ouvremusique(c.chemin);
+      musiqueouverte_.store(false);
+      if (ouvre()) musiqueouverte_.store(lecteur_.load()->ouvremusique(c.chemin.c_str()));
       break;
     case Ordre::Arret:
-      fermemusique();
+      musiqueouverte_.store(false);
+      if (ouvert_.load()) lecteur_.load()->fermemusique();
       break;
     case Ordre::Fin:
-      ferme();
+      musiqueouverte_.store(false);
+      if (ouvert_.load()) lecteur_.load()->ferme();
+      ouvert_.store(false);
       break;
   }
 }
 
-// Opens the audio device once; a failure is final and silent.
+// Loads the module and opens the audio device once; a failure is final and silent.
 bool SonSdl::ouvre() {
   if (essaye_) return ouvert_.load();
   essaye_ = true;
-  // The program keeps its own handling of signals and needs no SDL events.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "La Tarvine");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  Mix_Init(MIX_INIT_MID);
-  const std::string banque = banquesons();
-  if (!banque.empty()) Mix_SetSoundFonts(banque.c_str());
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
-  Mix_AllocateChannels(1);
-  // The music sits under the effects: the synthesiser's pieces peak close to
-  // full scale, and an effect over them would clip.
-  Mix_VolumeMusic(MIX_MAX_VOLUME / 2);
-  Mix_HookMusicFinished(finmusique);
+  const LecteurAudio* l = chargemodule();
+  if (!l) return false;
+  lecteur_.store(l);
+  if (!l->ouvre()) return false;
   ouvert_.store(true);
   return true;
 }
 
-void SonSdl::joueeffet(const std::string& chemin) {
-  Mix_HaltChannel(CANAL_EFFETS);
-  Mix_FreeChunk(effet_);
-  effet_ = chargeeffet(chemin);
-  if (effet_ && Mix_PlayChannel(CANAL_EFFETS, effet_, 0) < 0) {
-    Mix_FreeChunk(effet_);
-    effet_ = nullptr;
+// The module's players, or nullptr when the module is missing, is not one of
+// ours or comes from another build. A loaded module stays for the life of
+// the process: the audio library keeps threads and exit handlers of its own.
+const LecteurAudio* SonSdl::chargemodule() const {
+  if (module_.empty()) return nullptr;
+  void* module = dlopen(module_.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!module) return nullptr;
+  using Fonction = const LecteurAudio* (*)();
+  auto* f = reinterpret_cast<Fonction>(dlsym(module, SYMBOLE_LECTEUR_AUDIO));
+  const LecteurAudio* l = f ? f() : nullptr;
+  if (!l || l->version != VERSION_LECTEUR_AUDIO) {
+    dlclose(module);
+    return nullptr;
   }
-}
-
-void SonSdl::ouvremusique(const std::string& chemin) {
-  musique_ = chargemusique(chemin);
-  if (!musique_) return;
-  musiquefinie.store(false);
-  // Once through: Timer1 starts it again.
-  if (Mix_PlayMusic(musique_, 1) != 0) {
-    Mix_FreeMusic(musique_);
-    musique_ = nullptr;
-    return;
-  }
-  musiqueouverte_.store(true);
-}
-
-void SonSdl::fermemusique() {
-  musiqueouverte_.store(false);
-  if (!musique_) return;
-  Mix_HaltMusic();
-  Mix_FreeMusic(musique_);
-  musique_ = nullptr;
-}
-
-void SonSdl::ferme() {
-  if (!ouvert_.load()) return;
-  fermemusique();
-  Mix_HaltChannel(-1);
-  Mix_FreeChunk(effet_);
-  effet_ = nullptr;
-  Mix_HookMusicFinished(nullptr);
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  ouvert_.store(false);
+  return l;
 }
 
 }  // namespace tarvine

@@ -4,9 +4,11 @@
 // FluidSynth with a General MIDI soundfont) or from a wave file.
 //
 // Nothing here ever blocks the table: every command goes to a worker thread
-// that opens the audio device on the first sound, loads the files and starts
-// them. A failure anywhere (no audio device, no soundfont, a missing or
-// unreadable file) plays nothing and says nothing.
+// that, at the first sound, loads the audio module (lecteur_audio.h) and
+// opens the audio device, then loads the files and starts them. The programs
+// thus start without the audio libraries. A failure anywhere (no module, no
+// audio device, no soundfont, a missing or unreadable file) plays nothing and
+// says nothing.
 
 #include <atomic>
 #include <condition_variable>
@@ -14,17 +16,18 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/interfaces.h"
 
-struct Mix_Chunk;
-struct _Mix_Music;
+struct LecteurAudio;
 
 namespace tarvine {
 
 class SonSdl : public Son {
  public:
-  SonSdl() = default;
+  // module: the path of the audio module (see cheminmoduleaudio).
+  explicit SonSdl(std::string module) : module_(std::move(module)) {}
   ~SonSdl() override;
   SonSdl(const SonSdl&) = delete;
   SonSdl& operator=(const SonSdl&) = delete;
@@ -40,7 +43,7 @@ class SonSdl : public Son {
   // Waits until every command given so far has been carried out.
   void attendscommandes();
   // Whether the audio device is open (false before the first sound, and
-  // for good once opening it has failed).
+  // for good once loading the module or opening the device has failed).
   bool peripheriqueouvert() const { return ouvert_.load(); }
 
  private:
@@ -54,10 +57,7 @@ class SonSdl : public Son {
   void boucle();
   void execute(const Commande& c);
   bool ouvre();
-  void joueeffet(const std::string& chemin);
-  void ouvremusique(const std::string& chemin);
-  void fermemusique();
-  void ferme();
+  const LecteurAudio* chargemodule() const;
 
   // Shared with the worker, under m_.
   mutable std::mutex m_;
@@ -72,10 +72,17 @@ class SonSdl : public Son {
   std::atomic<bool> ouvert_{false};
   std::atomic<bool> musiqueouverte_{false};
 
+  // Set by the worker before ouvert_, never changed after.
+  std::atomic<const LecteurAudio*> lecteur_{nullptr};
+
   // The worker's own.
+  const std::string module_;
   bool essaye_ = false;
-  Mix_Chunk* effet_ = nullptr;
-  _Mix_Music* musique_ = nullptr;
 };
+
+// Where a program in dossierprogramme finds the audio module: in the game's
+// library folder, at the same place relative to the program in the build
+// folder as once installed.
+std::string cheminmoduleaudio(const std::string& dossierprogramme);
 
 }  // namespace tarvine

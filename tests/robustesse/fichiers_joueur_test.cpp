@@ -103,7 +103,7 @@ void FichiersJoueurTest::habillagecasse() {
   Dossier d;
   d.ecris("fondjeu6.jpg", octets);
   HasardRapide hasard{3};
-  SonSdl son;
+  SonSdl son(TARVINE_MODULE_AUDIO);
   F_Tarvine f(son, hasard, 0);
   Jeu& j = f.jeu();
   j.fichiericf.clear();
@@ -159,7 +159,7 @@ void FichiersJoueurTest::musiquecassee() {
   Dossier d;
   d.ecris("musique5.wav", octets);
   HasardRapide hasard{5};
-  SonSdl son;
+  SonSdl son(TARVINE_MODULE_AUDIO);
   F_Tarvine f(son, hasard, 0);
   Jeu& j = f.jeu();
   j.fichiericf.clear();

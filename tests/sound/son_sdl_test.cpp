@@ -60,7 +60,7 @@ void SDLCALL mesure(void*, Uint8* flux, int octets) {
 }
 
 TEST_F(SonSdlTest, NothingIsOpenedBeforeTheFirstSound) {
-  SonSdl son;
+  SonSdl son(TARVINE_MODULE_AUDIO);
   EXPECT_FALSE(son.peripheriqueouvert());
   EXPECT_EQ(son.modemusique(), ModeMusique::NonOuvert);
   son.arretemusique();  // stopping what never played opens nothing
@@ -83,7 +83,7 @@ TEST_F(SonSdlTest, AMusicGoesFromPlayingToStoppedAtTheEndOfThePiece) {
   for (const auto& c : cas) {
     SCOPED_TRACE(c.fichier);
     ecris(c.fichier, c.octets);
-    SonSdl son;
+    SonSdl son(TARVINE_MODULE_AUDIO);
     EXPECT_EQ(son.modemusique(), ModeMusique::NonOuvert);
     son.lancemusique(c.fichier);
     EXPECT_EQ(son.modemusique(), ModeMusique::Joue) << "playing as soon as it is asked for";
@@ -106,7 +106,7 @@ TEST_F(SonSdlTest, AMusicGoesFromPlayingToStoppedAtTheEndOfThePiece) {
 
 TEST_F(SonSdlTest, Timer1RestartsTheFinishedPieceAndNeverOnceTheMusicIsOff) {
   ecris("musique1.mid", midinotes(1, 0.5));
-  SonSdl son;
+  SonSdl son(TARVINE_MODULE_AUDIO);
   test::FauxIhm ihm;
   test::HasardScripte hasard;
   Jeu jeu(ihm, son, hasard);
@@ -138,7 +138,7 @@ TEST_F(SonSdlTest, ANewEffectCutsTheOneStillPlayingAndTheMusicGoesOn) {
   ecris("long.WAV", wavsinus(3));
   ecris("court.WAV", wavsinus(0.05));
   ecris("musique5.wav", wavsinus(3));
-  SonSdl son;
+  SonSdl son(TARVINE_MODULE_AUDIO);
   son.lancemusique("musique5.wav");
   son.jouerson("long.WAV");
   son.attendscommandes();
@@ -170,7 +170,7 @@ TEST_F(SonSdlTest, AMissingOrBrokenFileOpensNothingAndTheNextOnePlays) {
     SCOPED_TRACE(c.nom);
     for (const char* suffixe : {".WAV", ".mid", ".wav"})
       if (c.present) ecris(std::string(c.nom) + suffixe, std::string(c.octets));
-    SonSdl son;
+    SonSdl son(TARVINE_MODULE_AUDIO);
     son.jouerson(std::string(c.nom) + ".WAV");
     son.lancemusique(std::string(c.nom) + ".mid");
     son.attendscommandes();
@@ -190,26 +190,44 @@ TEST_F(SonSdlTest, AMissingOrBrokenFileOpensNothingAndTheNextOnePlays) {
   }
 }
 
-TEST_F(SonSdlTest, WithoutAnAudioDeviceNothingPlaysAndNothingFails) {
-  setenv("SDL_AUDIODRIVER", "aucun-pilote", 1);
+TEST_F(SonSdlTest, WithoutAnAudioDeviceOrModuleNothingPlaysAndNothingFails) {
   ecris("gain.WAV", wavsinus(0.2));
   ecris("musique1.mid", midinotes(1, 0.5));
-  SonSdl son;
-  son.jouerson("gain.WAV");
-  son.lancemusique("musique1.mid");
-  son.attendscommandes();
-  EXPECT_FALSE(son.peripheriqueouvert());
-  EXPECT_EQ(son.modemusique(), ModeMusique::NonOuvert);
-  son.jouerson("gain.WAV");
-  son.arretemusique();
-  son.attendscommandes();
-  EXPECT_EQ(son.modemusique(), ModeMusique::NonOuvert);
+  ecris("pasunmodule.so",
+        "\x7f"
+        "ELF and then nothing of the kind");
+  const struct {
+    const char* cas;
+    const char* pilote;
+    std::string module;
+  } cas[] = {
+      {"no audio device", "aucun-pilote", TARVINE_MODULE_AUDIO},
+      {"no module", "dummy", (dossier.chemin() / "absent.so").string()},
+      {"a broken module", "dummy", (dossier.chemin() / "pasunmodule.so").string()},
+      {"a library that is not our module", "dummy", "libm.so.6"},
+      {"no module named", "dummy", ""},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    setenv("SDL_AUDIODRIVER", c.pilote, 1);
+    SonSdl son(c.module);
+    son.jouerson("gain.WAV");
+    son.lancemusique("musique1.mid");
+    son.attendscommandes();
+    EXPECT_FALSE(son.peripheriqueouvert());
+    EXPECT_EQ(son.modemusique(), ModeMusique::NonOuvert);
+    son.jouerson("gain.WAV");
+    son.arretemusique();
+    son.lancemusique("musique1.mid");
+    son.attendscommandes();
+    EXPECT_EQ(son.modemusique(), ModeMusique::NonOuvert);
+  }
 }
 
 TEST_F(SonSdlTest, OpeningASoundNeverHoldsTheCallerUp) {
   ecris("bugs.WAV", wavsinus(0.5));
   ecris("musique1.mid", midinotes(4, 1));
-  SonSdl son;
+  SonSdl son(TARVINE_MODULE_AUDIO);
   const auto t0 = Horloge::now();
   son.jouerson("bugs.WAV");  // the device opens on this one
   const auto t1 = Horloge::now();
@@ -242,7 +260,7 @@ TEST_F(SonSdlTest, MidiMusicSoundsThroughTheSoundfont) {
         std::filesystem::path(TARVINE_JEU_DIR) / ("musique" + std::to_string(n) + ".mid");
     if (std::filesystem::exists(p)) pieces.push_back(p);
   }
-  SonSdl son;
+  SonSdl son(TARVINE_MODULE_AUDIO);
   for (const auto& p : pieces) {
     SCOPED_TRACE(p.string());
     son.lancemusique(p.string());
