@@ -32,17 +32,26 @@ bool CacheImages::lisible(const std::string& fichier) {
 
 QPixmap CacheImages::fond(const std::string& fichier, std::array<int, 2> largeurs) const {
   if (fichier.empty()) return {};
-  QImage image = lireimage(nom(fichier));
-  if (image.isNull()) return {};
-  QPixmap p = QPixmap::fromImage(std::move(image));
+  // The game's own skins are made twice as wide as the window for dense
+  // screens. On a screen with fewer pixels than that, such a skin is decoded
+  // straight to the pixels it covers: the decoder halves it far faster than
+  // it decodes it whole, and no paint has to scale it afterwards.
+  const QSize taille = QImageReader(nom(fichier)).size();
+  double rapport = 1.0;
   for (int largeur : largeurs) {
-    if (largeur <= 0) continue;
-    const double rapport = static_cast<double>(p.width()) / largeur;
-    if (std::abs(rapport - 2.0) < 0.02) {
-      p.setDevicePixelRatio(rapport);
+    if (largeur <= 0 || !taille.isValid()) continue;
+    const double r = static_cast<double>(taille.width()) / largeur;
+    if (std::abs(r - 2.0) < 0.02) {
+      rapport = r;
       break;
     }
   }
+  QSize voulue;
+  if (rapport > 1.0 && dpr_ < rapport) voulue = (QSizeF(taille) * (dpr_ / rapport)).toSize();
+  QImage image = lireimage(nom(fichier), voulue);
+  if (image.isNull()) return {};
+  QPixmap p = QPixmap::fromImage(std::move(image));
+  p.setDevicePixelRatio(voulue.isValid() ? dpr_ : rapport);
   return p;
 }
 

@@ -64,6 +64,9 @@ class F_Tarvine : public QMainWindow, public Ihm {
 
   // Brings every widget in line with the table model.
   void synchronise();
+  // The widths in pixels the table's skin is drawn at: the table's own, and
+  // the wide window's.
+  std::array<int, 2> largeursfond() const;
 
   // The widgets, named as the game names them.
   std::array<ImageCarte*, NB_LIEUX> images{};  // the computer's hand has none
@@ -96,7 +99,6 @@ class F_Tarvine : public QMainWindow, public Ihm {
   void mettextes();
   void appliquecouleurs();
   void metlargeur(double twips);
-  std::array<int, 2> largeursfond() const;
   void appelle(const std::function<void()>& action);
   void executegeste(Geste geste, int slot);
 

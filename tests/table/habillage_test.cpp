@@ -1,5 +1,7 @@
 // Skins and backs on the table: the colours of a skin on the widgets, and
 // the error boxes of a missing or broken back or skin picture.
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -62,7 +64,14 @@ void HabillageTest::plage() {
   appliquehabillage(f.jeu(), 4);
   f.synchronise();
   QCOMPARE(f.jeu().erreurhabillage, int16_t(0));
-  QVERIFY(!f.tapis()->fond().isNull());
+  // The game's skin, made twice as wide for dense screens, covers the table
+  // exactly, in as many pixels as the screen has there.
+  const QPixmap& fond = f.tapis()->fond();
+  QVERIFY(!fond.isNull());
+  const auto largeurs = f.largeursfond();
+  QVERIFY(
+      std::count(largeurs.begin(), largeurs.end(), qRound(fond.deviceIndependentSize().width())));
+  QCOMPARE(fond.devicePixelRatio(), f.devicePixelRatio());
   // Black score frame, grey trick places, white on dark grey instructions.
   QCOMPARE(f.tapis()->Shape2(), QColor(Qt::black));
   QCOMPARE(f.tapis()->Line1(), QColor(Qt::black));
