@@ -27,6 +27,8 @@ if [ "$avec_assets" = 1 ]; then
   present share/tarvine/1C.jpg share/tarvine/8T.jpg share/tarvine/4CE.jpg share/tarvine/6TE.jpg \
     share/tarvine/0.jpg share/tarvine/3.jpg share/tarvine/fondjeu1.jpg share/tarvine/fondjeu5.jpg \
     share/tarvine/bugs.WAV share/tarvine/musique1.mid share/tarvine/musique4.mid share/tarvine/tarvine.png
+  [ -n "$(find "$prefixe" -path '*/tarvine/tarvine-audio.so' -type f)" ] ||
+    echec "the audio module is not installed"
   for taille in 16 32 48 64 128 256; do
     present "share/icons/hicolor/${taille}x$taille/apps/$id.png"
   done

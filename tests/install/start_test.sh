@@ -3,7 +3,8 @@
 # its desktop entry, with the installation's bin folder on PATH, a fresh home
 # and the offscreen platform. The game has no way to quit by itself, so it is
 # stopped after a few seconds; it must still be running then (or have ended
-# cleanly), have played in the new game directory and written its settings.
+# cleanly), have played in the new game directory, written its settings and
+# loaded the installation's audio module for its first sound.
 #   start_test.sh <prefix> <desktop entry file name>
 set -eu
 
@@ -35,7 +36,8 @@ set -f
 set -- $ligne
 set +f
 code=0
-timeout -s TERM "$secondes" "$@" >"$maison/sortie" 2>&1 || code=$?
+LD_DEBUG=files LD_DEBUG_OUTPUT="$maison/chargement" \
+  timeout -s TERM "$secondes" "$@" >"$maison/sortie" 2>&1 || code=$?
 case "$code" in
   0 | 124) ;;
   *)
@@ -58,6 +60,14 @@ if [ -L "$jeu/tarvine.icf" ] || [ ! -s "$jeu/tarvine.icf" ]; then
   echo "FAIL: the game wrote no settings file in its game directory" >&2
   echecs=$((echecs + 1))
 fi
+modules=$(cat "$maison"/chargement.* 2>/dev/null | sed -n 's/.*calling init: \(.*tarvine-audio\.so\)$/\1/p' | sort -u)
+case "$modules" in
+  "$prefixe"/*/tarvine/tarvine-audio.so) ;;
+  *)
+    echo "FAIL: the installation's audio module was not loaded (loaded: ${modules:-none})" >&2
+    echecs=$((echecs + 1))
+    ;;
+esac
 if [ "$echecs" -ne 0 ]; then
   cat "$maison/sortie" >&2
   exit 1
