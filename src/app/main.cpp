@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
       QFile::encodeName(QApplication::applicationDirPath()).toStdString()));
   tarvine::HasardRapide hasard(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  son.retiens();
   tarvine::F_Tarvine fenetre(son, hasard, TARVINE_LANGUE);
+  fenetre.premiereimage = [&son] { son.relache(); };
   QTimer::singleShot(0, &fenetre, [&fenetre] { fenetre.demarre(); });
   return app.exec();
 }

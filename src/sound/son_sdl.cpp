@@ -34,13 +34,14 @@ SonSdl::~SonSdl() {
   {
     std::lock_guard verrou(m_);
     if (!travailleur_.joinable()) return;
+    fin_ = true;
     // What has not started yet is of no use any more.
     restantes_ -= static_cast<int>(file_.size());
     file_.clear();
     file_.push_back({Ordre::Fin, {}});
     ++restantes_;
   }
-  travail_.notify_one();
+  travail_.notify_all();
   travailleur_.join();
 }
 
@@ -57,6 +58,19 @@ ModeMusique SonSdl::modemusique() const {
   }
   if (!musiqueouverte_.load()) return ModeMusique::NonOuvert;
   return lecteur_.load()->musiquefinie() ? ModeMusique::Arrete : ModeMusique::Joue;
+}
+
+void SonSdl::retiens() {
+  std::lock_guard verrou(m_);
+  retenu_ = true;
+}
+
+void SonSdl::relache() {
+  {
+    std::lock_guard verrou(m_);
+    retenu_ = false;
+  }
+  travail_.notify_all();
 }
 
 void SonSdl::attendscommandes() {
@@ -126,6 +140,11 @@ void SonSdl::execute(const Commande& c) {
 // Loads the module and opens the audio device once; a failure is final and silent.
 bool SonSdl::ouvre() {
   if (essaye_) return ouvert_.load();
+  {
+    std::unique_lock verrou(m_);
+    travail_.wait(verrou, [this] { return !retenu_ || fin_; });
+    if (fin_) return false;
+  }
   essaye_ = true;
   const LecteurAudio* l = chargemodule();
   if (!l) return false;

@@ -40,6 +40,12 @@ class SonSdl : public Son {
   // is playing until the worker finds it cannot be opened.
   ModeMusique modemusique() const override;
 
+  // While held, the worker keeps the commands and loads nothing: the
+  // programs hold it until their window is on screen, so that loading the
+  // audio libraries does not compete with the way to the first frame.
+  void retiens();
+  void relache();
+
   // Waits until every command given so far has been carried out.
   void attendscommandes();
   // Whether the audio device is open (false before the first sound, and
@@ -67,6 +73,8 @@ class SonSdl : public Son {
   int musiquesrestantes_ = 0;  // the music ones among them
   ModeMusique modeattendu_ = ModeMusique::NonOuvert;
   std::thread travailleur_;
+  bool retenu_ = false;
+  bool fin_ = false;  // the service is being destroyed
 
   // Written by the worker, read by anyone.
   std::atomic<bool> ouvert_{false};

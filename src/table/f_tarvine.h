@@ -47,6 +47,9 @@ class F_Tarvine : public QMainWindow, public Ihm {
 
   // What ends the program; tests replace it.
   std::function<void()> fin;
+  // Called once, just after the table has been painted for the first time:
+  // the work that can wait until the player sees the table starts there.
+  std::function<void()> premiereimage;
 
   // Ihm
   int boitemessage(const std::string& texte, int style, const std::string& titre) override;
@@ -117,7 +120,8 @@ class F_Tarvine : public QMainWindow, public Ihm {
   Tapis* tapis_ = nullptr;
   ImageCarte* fantome_ = nullptr;  // the card under the cursor while dragging
   int16_t dernierbouton_ = 0;
-  int occupe_ = 0;  // depth of calls into the game under way
+  int occupe_ = 0;      // depth of calls into the game under way
+  bool peint_ = false;  // the table has been painted once
 
   struct Glisse {
     int slot = -1;

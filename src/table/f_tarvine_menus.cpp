@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "engine/aide.h"
 #include "engine/musique.h"
@@ -14,6 +15,7 @@
 #include "table/f_debut2.h"
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
+#include "table/tapis.h"
 #include "windows/apropos.h"
 #include "windows/f_niveaux.h"
 #include "windows/f_score.h"
@@ -139,6 +141,13 @@ bool F_Tarvine::eventFilter(QObject* objet, QEvent* e) {
       changelangue();
       return true;
     }
+  }
+  if (!peint_ && objet == tapis_ && e->type() == QEvent::Paint) {
+    peint_ = true;
+    // After this paint has gone to the screen.
+    QTimer::singleShot(0, this, [this] {
+      if (premiereimage) premiereimage();
+    });
   }
   return QMainWindow::eventFilter(objet, e);
 }

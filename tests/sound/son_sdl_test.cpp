@@ -71,6 +71,32 @@ TEST_F(SonSdlTest, NothingIsOpenedBeforeTheFirstSound) {
   EXPECT_TRUE(son.peripheriqueouvert());
 }
 
+TEST_F(SonSdlTest, HeldTheServiceKeepsItsCommandsUntilReleased) {
+  ecris("gain.WAV", wavsinus(0.2));
+  {
+    SonSdl son(TARVINE_MODULE_AUDIO);
+    son.retiens();
+    son.jouerson("gain.WAV");
+    son.lancemusique("gain.WAV");
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(son.peripheriqueouvert());
+    EXPECT_EQ(son.modemusique(), ModeMusique::Joue);  // on its way
+    son.relache();
+    son.attendscommandes();
+    EXPECT_TRUE(son.peripheriqueouvert());
+    EXPECT_EQ(son.modemusique(), ModeMusique::Joue);
+  }
+  // Destroyed while still held: it ends at once, having opened nothing.
+  const auto t0 = Horloge::now();
+  {
+    SonSdl son(TARVINE_MODULE_AUDIO);
+    son.retiens();
+    son.jouerson("gain.WAV");
+    std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_LT(Horloge::now() - t0, 2s);
+}
+
 TEST_F(SonSdlTest, AMusicGoesFromPlayingToStoppedAtTheEndOfThePiece) {
   const struct {
     const char* fichier;

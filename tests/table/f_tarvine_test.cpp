@@ -121,10 +121,13 @@ void FTarvineTest::partie() {
   QFETCH(QString, plis);
   Table t(static_cast<int16_t>(langue));
   Repondeur r;
+  int premieres = 0;  // what waits for the table to be on screen starts once
+  t.fenetre.premiereimage = [&premieres] { ++premieres; };
   commence(t, r);
   F_Tarvine& f = t.fenetre;
   Jeu& j = f.jeu();
   QVERIFY(f.isVisible());
+  QTRY_COMPARE(premieres, 1);
   QCOMPARE(f.windowTitle(), QString::fromStdString(j.messagespartie[9]));
   QCOMPARE(f.Command1->text(), plis);
   QCOMPARE(j.nbparties, int16_t(3));
@@ -154,6 +157,7 @@ void FTarvineTest::partie() {
   QTRY_COMPARE(j.tourjoueur, int16_t(-1));
   accord(f);
 
+  QCOMPARE(premieres, 1);
   r.boite(QMessageBox::Ok);
   f.M_Quitter->trigger();
   QVERIFY(t.fini);
