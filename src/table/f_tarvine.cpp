@@ -107,6 +107,10 @@ F_Tarvine::F_Tarvine(Son& son, Hasard& hasard, int16_t langue, QWidget* parent)
   jeu_.langue = langue;
   // The default font of every window of the game, message boxes included.
   QApplication::setFont(police(8.25));
+  // The menus stay in the window, above the table, where the layout puts
+  // them; a desktop's global menu bar would take them out (and asking the
+  // desktop for one over D-Bus costs the start-up a dozen milliseconds).
+  QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   construittable();
   construitmenus();
   metlargeur(jeu_.table.largeur);
