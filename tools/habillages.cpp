@@ -105,22 +105,51 @@ QImage gazon() {
   return img;
 }
 
-// 4: light sand with wind ripples and scattered grains.
+// 4: a beach seen from above. Dry sand with wind ripples under the top of
+// the table, where its caption is dark; then the wet sand of the shore, a
+// line of foam and the sea deepening towards the bottom, under the light
+// captions of the left and the hands.
 QImage plage() {
   QImage img(W, H, QImage::Format_RGB32);
   const Bruit bruit(41);
+  const auto melange = [](double a, double b, double t) { return a + (b - a) * t; };
   for (int y = 0; y < H; ++y) {
     QRgb* ligne = reinterpret_cast<QRgb*>(img.scanLine(y));
     for (int x = 0; x < W; ++x) {
       const double deforme = bruit.fractal(x / 300.0, y / 300.0, 3);
-      const double ride = std::sin(y / 9.0 + x / 40.0 + deforme * 14);
+      // Below the water's edge by d, in table heights (negative: on the sand).
+      const double rivage = 0.33 + 0.03 * std::sin(x / 170.0 + 1.3) + 0.05 * (deforme - 0.5);
+      const double d = static_cast<double>(y) / H - rivage;
       const double grain = bruit.hasard(x, y);
-      double l = 1 + 0.035 * ride + 0.08 * (bruit.fractal(x / 150.0, y / 150.0, 4) - 0.5) +
-                 0.07 * (grain - 0.5);
-      if (grain > 0.992) l *= 0.75;  // a darker grain here and there
-      if (grain < 0.004) l *= 1.08;  // and a glint
-      l *= vignette(x, y, 0.12);
-      ligne[x] = teinte(226 * l, 205 * l, 160 * l);
+      double r, g, b;
+      if (d < 0) {
+        const double ride = std::sin(y / 9.0 + x / 40.0 + deforme * 14);
+        double l = 1 + 0.035 * ride + 0.08 * (bruit.fractal(x / 150.0, y / 150.0, 4) - 0.5) +
+                   0.07 * (grain - 0.5);
+        if (grain > 0.992) l *= 0.75;  // a darker grain here and there
+        if (grain < 0.004) l *= 1.08;  // and a glint
+        // The sand darkens as it gets wet towards the water.
+        const double mouille = std::clamp(1 + d / 0.07, 0.0, 1.0);
+        r = melange(226, 150, mouille) * l;
+        g = melange(205, 128, mouille) * l;
+        b = melange(160, 96, mouille) * l;
+      } else {
+        const double profondeur = std::clamp(d / 0.4, 0.0, 1.0);
+        const double vague = std::sin(y / 7.0 + x / 55.0 + deforme * 10);
+        const double l = 1 + 0.05 * vague + 0.1 * (bruit.fractal(x / 120.0, y / 60.0, 4) - 0.5) +
+                         0.03 * (grain - 0.5);
+        r = melange(52, 16, profondeur) * l;
+        g = melange(126, 60, profondeur) * l;
+        b = melange(136, 86, profondeur) * l;
+        // Foam where the waves break, thinning out into the sea.
+        const double ecume =
+            std::exp(-d / 0.01) * std::clamp(0.4 + bruit.fractal(x / 25.0, y / 8.0, 3), 0.0, 1.0);
+        r = melange(r, 236, ecume);
+        g = melange(g, 240, ecume);
+        b = melange(b, 236, ecume);
+      }
+      const double v = vignette(x, y, 0.12);
+      ligne[x] = teinte(r * v, g * v, b * v);
     }
   }
   return img;
