@@ -123,7 +123,7 @@ void F_Debut2::paintEvent(QPaintEvent*) {
   p.drawRect(rect().adjusted(1, 1, -2, -2));
 
   // The decoration: the four aces fanned under the game's name.
-  const QSize carte(echelle_.px(1625) * 55 / 100, echelle_.px(2434) * 55 / 100);
+  const QSize carte(echelle_.px(1625) * 50 / 100, echelle_.px(2434) * 50 / 100);
   const char* as[4] = {"8C.jpg", "8P.jpg", "8H.jpg", "8T.jpg"};
   const QPoint centre(width() / 2, echelle_.px(1900));
   for (int i = 0; i < 4; ++i) {
@@ -140,7 +140,7 @@ void F_Debut2::paintEvent(QPaintEvent*) {
   f.setBold(true);
   f.setItalic(true);
   p.setFont(f);
-  const QRect bandeau(0, echelle_.px(60), width(), echelle_.px(500));
+  const QRect bandeau(0, echelle_.px(30), width(), echelle_.px(450));
   p.setPen(QColor(0, 0, 0, 110));
   p.drawText(bandeau.translated(2, 2), Qt::AlignCenter, "La Tarvine");
   p.setPen(texte(cadre_) == Qt::black ? QColor(0xFFFF80) : QColor(0xFFFFC0));
