@@ -2,6 +2,7 @@
 
 #include "table/cache_images.h"
 #include "table/image_carte.h"
+#include "windows/centrage.h"
 
 namespace tarvine {
 
@@ -27,10 +28,7 @@ F_annonceordi::F_annonceordi(const Echelle& e, CacheImages& cache, const std::st
     carteann[place]->show();
   }
   for (ImageCarte* c : carteann) c->raise();  // each above the ones before
-  if (parent) {
-    const QRect p = parent->frameGeometry();
-    move(p.center() - QPoint(width() / 2, height() / 2));
-  }
+  centresur(*this, parent);
 }
 
 }  // namespace tarvine

@@ -1,4 +1,5 @@
 #include "windows/apropos.h"
+#include "windows/centrage.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -97,8 +98,7 @@ F_apropos::F_apropos(const Jeu& jeu, QWidget* parent)
 
 void F_apropos::ouvre() {
   adjustSize();
-  if (QWidget* p = parentWidget())
-    move(p->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+  centresur(*this, parentWidget());
   exec();
 }
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "engine/voirplis.h"
+#include "windows/centrage.h"
 
 namespace tarvine {
 
@@ -35,8 +36,7 @@ void F_mesplis::prepare(const std::vector<std::string>& f) {
     Plis[i]->setVisible(i < n);
   }
   setFixedSize(echelle_.px(largeurmesplis(n)), echelle_.px(HAUTEUR_MESPLIS));
-  if (QWidget* p = parentWidget())
-    move(p->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+  centresur(*this, parentWidget());
 }
 
 void F_mesplis::ouvre(const std::vector<std::string>& f) {

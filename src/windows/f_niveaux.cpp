@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "settings/options.h"
+#include "windows/centrage.h"
 
 namespace tarvine {
 
@@ -190,11 +191,7 @@ void F_Niveaux::reject() {
 void F_Niveaux::ouvre() {
   activeoptions(jeu_);
   affiche();
-  if (QWidget* p = parentWidget(); p && p->isVisible()) {
-    // Centred frame on frame; the frame's size is known once it has been shown.
-    const QSize taille = frameGeometry().size();
-    move(p->frameGeometry().center() - QPoint(taille.width() / 2, taille.height() / 2));
-  }
+  if (QWidget* p = parentWidget(); p && p->isVisible()) centresur(*this, p);
   exec();
 }
 

@@ -1,4 +1,5 @@
 #include "windows/f_remember.h"
+#include "windows/centrage.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -44,8 +45,7 @@ void F_remember::paintEvent(QPaintEvent* e) {
 
 void F_remember::ouvre() {
   adjustSize();
-  if (QWidget* p = parentWidget())
-    move(p->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+  centresur(*this, parentWidget());
   Command1->setFocus();
   exec();
 }

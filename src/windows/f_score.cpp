@@ -1,4 +1,5 @@
 #include "windows/f_score.h"
+#include "windows/centrage.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -210,11 +211,7 @@ void F_Score::ajustetitre() {
 
 void F_Score::ouvre() {
   remplit();
-  if (QWidget* p = parentWidget(); p && p->isVisible()) {
-    // Centred frame on frame; the frame's size is known once it has been shown.
-    const QSize taille = frameGeometry().size();
-    move(p->frameGeometry().center() - QPoint(taille.width() / 2, taille.height() / 2));
-  }
+  if (QWidget* p = parentWidget(); p && p->isVisible()) centresur(*this, p);
   exec();
 }
 

@@ -1,4 +1,5 @@
 #include "windows/f_sonpli.h"
+#include "windows/centrage.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -40,8 +41,7 @@ void F_sonpli::prepare(const std::vector<std::string>& f) {
     Plis[i]->setPixmap(fichiers[i].empty() ? QPixmap() : images_(fichiers[i]));
     Plis[i]->setVisible(!fichiers[i].empty());
   }
-  if (QWidget* p = parentWidget())
-    move(p->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+  centresur(*this, parentWidget());
 }
 
 void F_sonpli::ouvre(const std::vector<std::string>& f) {

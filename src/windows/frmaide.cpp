@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "engine/aide.h"
+#include "windows/centrage.h"
 #include "windows/rtf/rtf_html.h"
 
 namespace tarvine {
@@ -162,10 +163,7 @@ bool frmaide::charge() {
   return true;
 }
 
-void frmaide::centre() {
-  if (!main_) return;
-  move(main_->frameGeometry().center() - QPoint(width() / 2, height() / 2));
-}
+void frmaide::centre() { centresur(*this, main_); }
 
 bool frmaide::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && !enerreur_) {
