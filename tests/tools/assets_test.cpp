@@ -8,7 +8,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cmath>
+#include <utility>
+#include <vector>
 
+#include "engine/habillage.h"
 #include "lecture_midi.h"
 #include "lecture_wav.h"
 
@@ -99,32 +102,64 @@ TEST(Assets, TheFourBacksTellApartAtAGlance) {
     }
 }
 
+// The grey levels of a thumbnail's rows from..to (fractions of its height).
+std::pair<double, double> etendue(const QImage& petit, double de, double a) {
+  double min = 1e9, max = 0;
+  for (int y = static_cast<int>(de * petit.height()); y < static_cast<int>(a * petit.height()); ++y)
+    for (int x = 0; x < petit.width(); ++x) {
+      const double l = qGray(petit.pixel(x, y));
+      min = std::min(min, l);
+      max = std::max(max, l);
+    }
+  return {min, max};
+}
+
 TEST(Assets, SkinsCoverTheWindowAtTwiceItsSize) {
   for (int n = 1; n <= 5; ++n) {
     const QImage img = charge(QString("fondjeu%1.jpg").arg(n));
     ASSERT_FALSE(img.isNull()) << n;
     EXPECT_EQ(img.size(), QSize(1200, 892)) << n;
-    // A texture, not a flat colour, yet calm enough under the cards.
+    // A texture, not a flat colour, yet calm enough under the cards. The
+    // beach has two grounds, the sand above and the sea below: each is calm.
     const QImage petit = img.scaled(60, 45, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    double min = 1e9, max = 0;
-    for (int y = 0; y < petit.height(); ++y)
-      for (int x = 0; x < petit.width(); ++x) {
-        const double l = qGray(petit.pixel(x, y));
-        min = std::min(min, l);
-        max = std::max(max, l);
-      }
-    EXPECT_GT(max - min, 2) << n;
-    EXPECT_LT(max - min, 120) << n;
+    const auto bandes = n == 4 ? std::vector<std::pair<double, double>>{{0, 0.2}, {0.5, 1}}
+                               : std::vector<std::pair<double, double>>{{0, 1}};
+    for (const auto& [de, a] : bandes) {
+      const auto [min, max] = etendue(petit, de, a);
+      EXPECT_GT(max - min, 2) << n;
+      EXPECT_LT(max - min, 120) << n;
+    }
   }
-  // The beach is light under its dark grey text, the wood dark under its pale labels.
-  EXPECT_GT(qGray(charge("fondjeu4.jpg")
-                      .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                      .pixel(0, 0)),
-            150);
-  EXPECT_LT(qGray(charge("fondjeu2.jpg")
-                      .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                      .pixel(0, 0)),
-            90);
+}
+
+TEST(Assets, EachSchemeCaptionReadsOnItsSkin) {
+  // Where the captions with no background of their own lie, in twips of the
+  // window (the skins are drawn at two pixels per 15 twips), and their colour.
+  struct Legende {
+    const char* nom;
+    int x, y, l, h;
+    uint32_t tarvine::Couleurs::*couleur;
+  };
+  const Legende legendes[] = {
+      {"at", 120, 120, 2775, 375, &tarvine::Couleurs::at},
+      {"Label3", 720, 3000, 1575, 255, &tarvine::Couleurs::Label3},
+      {"Label2", 360, 5880, 1815, 255, &tarvine::Couleurs::Label2},
+  };
+  for (int n = 1; n <= 5; ++n) {
+    const QImage img = charge(QString("fondjeu%1.jpg").arg(n));
+    ASSERT_FALSE(img.isNull()) << n;
+    const tarvine::Couleurs couleurs = tarvine::couleurshabillage(n);
+    for (const Legende& g : legendes) {
+      const QRect zone(g.x * 2 / 15, g.y * 2 / 15, g.l * 2 / 15, g.h * 2 / 15);
+      double somme = 0;
+      for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x) somme += qGray(img.pixel(x, y));
+      const double fond = somme / (zone.width() * zone.height());
+      const int texte = qGray(static_cast<QRgb>(couleurs.*g.couleur));
+      EXPECT_GT(std::abs(fond - texte), 100)
+          << "skin " << n << ", " << g.nom << ": text grey " << texte << " on ground " << fond;
+    }
+  }
 }
 
 TEST(Assets, IconInTheGameDirectoryAndEveryHicolorSize) {
