@@ -2,15 +2,16 @@
 # Starts an installed edition the way the desktop menu does: the Exec line of
 # its desktop entry, with the installation's bin folder on PATH, a fresh home
 # and the offscreen platform. The game has no way to quit by itself, so it is
-# stopped after a few seconds; it must still be running then (or have ended
-# cleanly), have played in the new game directory, written its settings and
-# loaded the installation's audio module for its first sound.
+# stopped once it has written its settings and loaded the installation's audio
+# module for its first sound (or after $TARVINE_START_SECONDS, 120 by default,
+# on a machine too busy for that); it must still be running then (or have
+# ended cleanly), and have played in the new game directory.
 #   start_test.sh <prefix> <desktop entry file name>
 set -eu
 
 prefixe=$1
 entree=$prefixe/share/applications/$2
-secondes=${TARVINE_START_SECONDS:-5}
+secondes=${TARVINE_START_SECONDS:-120}
 
 if [ ! -x "$prefixe/bin/tarvine" ] || [ ! -x "$prefixe/bin/etarvine" ]; then
   echo "the programs are not installed (not built yet): skipped"
@@ -35,9 +36,27 @@ set -f
 # shellcheck disable=SC2086 # the Exec line is split into words, as a desktop does
 set -- $ligne
 set +f
-code=0
+jeu=$HOME/.local/share/tarvine
+modules_charges() {
+  cat "$maison"/chargement.* 2>/dev/null | sed -n 's/.*calling init: \(.*tarvine-audio\.so\)$/\1/p' | sort -u
+}
 LD_DEBUG=files LD_DEBUG_OUTPUT="$maison/chargement" \
-  timeout -s TERM "$secondes" "$@" >"$maison/sortie" 2>&1 || code=$?
+  timeout -s TERM "$secondes" "$@" >"$maison/sortie" 2>&1 &
+programme=$!
+# Wait for what the start must do, not for a fixed time: the settings file
+# and the audio module, then stop the game.
+while kill -0 "$programme" 2>/dev/null; do
+  if [ -s "$jeu/tarvine.icf" ] && [ -n "$(modules_charges)" ]; then
+    kill -TERM "$programme" 2>/dev/null || true
+    break
+  fi
+  sleep 0.2
+done
+code=0
+wait "$programme" || code=$?
+case "$code" in
+  143) code=124 ;;
+esac
 case "$code" in
   0 | 124) ;;
   *)
@@ -47,7 +66,6 @@ case "$code" in
     ;;
 esac
 
-jeu=$HOME/.local/share/tarvine
 partage=$(cd -- "$prefixe/share/tarvine" && pwd -P)
 echecs=0
 for asset in 1C.jpg fondjeu1.jpg musique1.mid bugs.WAV tarvine.rtf etarvine.rtf; do
@@ -60,7 +78,7 @@ if [ -L "$jeu/tarvine.icf" ] || [ ! -s "$jeu/tarvine.icf" ]; then
   echo "FAIL: the game wrote no settings file in its game directory" >&2
   echecs=$((echecs + 1))
 fi
-modules=$(cat "$maison"/chargement.* 2>/dev/null | sed -n 's/.*calling init: \(.*tarvine-audio\.so\)$/\1/p' | sort -u)
+modules=$(modules_charges)
 case "$modules" in
   "$prefixe"/*/tarvine/tarvine-audio.so) ;;
   *)
