@@ -4,18 +4,15 @@
 #include <QImageReader>
 #include <cmath>
 
-#include "windows/lecture_image.h"
+#include "ui/lecture_image.h"
+#include "ui/texte.h"
 
 namespace tarvine {
-
-namespace {
-QString nom(const std::string& fichier) { return QString::fromStdString(fichier); }
-}  // namespace
 
 const QPixmap* CacheImages::carte(const std::string& fichier) {
   if (fichier.empty()) return nullptr;
   if (auto it = cartes_.find(fichier); it != cartes_.end()) return &it->second;
-  QImage image = lireimage(nom(fichier), carte_ * dpr_);
+  QImage image = lireimage(q(fichier), carte_ * dpr_);
   if (image.isNull()) return nullptr;
   QPixmap p = QPixmap::fromImage(std::move(image));
   p.setDevicePixelRatio(dpr_);
@@ -24,7 +21,7 @@ const QPixmap* CacheImages::carte(const std::string& fichier) {
 
 bool CacheImages::lisible(const std::string& fichier) {
   if (fichier.empty()) return false;
-  QImageReader lecteur(nom(fichier));
+  QImageReader lecteur(q(fichier));
   if (!lecteur.canRead()) return false;
   const QSize taille = lecteur.size();
   return taille.isValid() && static_cast<qint64>(taille.width()) * taille.height() <= PIXELSMAX;
@@ -36,7 +33,7 @@ QPixmap CacheImages::fond(const std::string& fichier, std::array<int, 2> largeur
   // screens. On a screen with fewer pixels than that, such a skin is decoded
   // straight to the pixels it covers: the decoder halves it far faster than
   // it decodes it whole, and no paint has to scale it afterwards.
-  const QSize taille = QImageReader(nom(fichier)).size();
+  const QSize taille = QImageReader(q(fichier)).size();
   double rapport = 1.0;
   for (int largeur : largeurs) {
     if (largeur <= 0 || !taille.isValid()) continue;
@@ -48,7 +45,7 @@ QPixmap CacheImages::fond(const std::string& fichier, std::array<int, 2> largeur
   }
   QSize voulue;
   if (rapport > 1.0 && dpr_ < rapport) voulue = (QSizeF(taille) * (dpr_ / rapport)).toSize();
-  QImage image = lireimage(nom(fichier), voulue);
+  QImage image = lireimage(q(fichier), voulue);
   if (image.isNull()) return {};
   QPixmap p = QPixmap::fromImage(std::move(image));
   p.setDevicePixelRatio(voulue.isValid() ? dpr_ : rapport);

@@ -2,7 +2,8 @@
 
 #include "table/cache_images.h"
 #include "table/image_carte.h"
-#include "windows/centrage.h"
+#include "ui/centrage.h"
+#include "ui/texte.h"
 
 namespace tarvine {
 
@@ -12,7 +13,7 @@ F_annonceordi::F_annonceordi(const Echelle& e, CacheImages& cache, const std::st
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("F_annonceordi");
-  setWindowTitle(QString::fromStdString(titre));
+  setWindowTitle(q(titre));
   setModal(true);
   setFixedSize(e.px(largeur > 0 ? largeur : 3675), e.px(HAUTEUR));
   for (int i = 0; i < 5; ++i) {

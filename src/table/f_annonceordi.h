@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/interfaces.h"
-#include "table/echelle.h"
+#include "ui/echelle.h"
 
 namespace tarvine {
 

@@ -7,11 +7,11 @@
 #include <QRadioButton>
 
 #include "table/cache_images.h"
+#include "ui/texte.h"
 
 namespace tarvine {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // Dark or light text, whichever reads better on the colour.
 QColor texte(QColor fond) {

@@ -9,7 +9,7 @@
 
 #include "engine/interfaces.h"
 #include "locale/textes.h"
-#include "table/echelle.h"
+#include "ui/echelle.h"
 
 class QGroupBox;
 class QPushButton;

@@ -13,7 +13,7 @@
 #include "engine/gestes.h"
 #include "engine/jeu.h"
 #include "table/cache_images.h"
-#include "table/echelle.h"
+#include "ui/echelle.h"
 
 class QAction;
 class QLabel;

@@ -16,6 +16,7 @@
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
 #include "table/tapis.h"
+#include "ui/texte.h"
 #include "windows/apropos.h"
 #include "windows/f_niveaux.h"
 #include "windows/f_score.h"
@@ -23,10 +24,6 @@
 #include "windows/frmaide.h"
 
 namespace tarvine {
-
-namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 void F_Tarvine::construitmenus() {
   QMenuBar* barre = menuBar();

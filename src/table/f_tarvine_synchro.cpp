@@ -7,6 +7,7 @@
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
 #include "table/tapis.h"
+#include "ui/texte.h"
 
 namespace tarvine {
 
@@ -59,8 +60,7 @@ void F_Tarvine::synchronise() {
   }
 
   // The window: caption and width.
-  if (!t.titre.empty() && windowTitle() != QString::fromStdString(t.titre))
-    setWindowTitle(QString::fromStdString(t.titre));
+  if (!t.titre.empty() && windowTitle() != q(t.titre)) setWindowTitle(q(t.titre));
   metlargeur(t.largeur);
   if (M_Musique->isChecked() != t.musiquecochee) M_Musique->setChecked(t.musiquecochee);
 
@@ -110,17 +110,16 @@ void F_Tarvine::synchronise() {
     QString texte;
     switch (e) {
       case E_annonc1:
-        texte = QString::fromStdString(jeu_.fenetreprincipale.annonc1);
+        texte = q(jeu_.fenetreprincipale.annonc1);
         break;
       case E_annonc2:
-        texte = QString::fromStdString(jeu_.fenetreprincipale.annonc2);
+        texte = q(jeu_.fenetreprincipale.annonc2);
         break;
       case E_auseptmessage:
-        texte = QString::fromStdString(l.texte.empty() ? jeu_.fenetreprincipale.auseptmessage
-                                                       : l.texte);
+        texte = q(l.texte.empty() ? jeu_.fenetreprincipale.auseptmessage : l.texte);
         break;
       default:
-        texte = QString::fromStdString(l.texte);
+        texte = q(l.texte);
     }
     if (w->text() != texte) w->setText(texte);
     if (w->isHidden() == l.visible) w->setHidden(!l.visible);

@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "table/echelle.h"
+#include "ui/echelle.h"
 
 namespace tarvine {
 

@@ -1,5 +1,6 @@
 #include "windows/apropos.h"
-#include "windows/centrage.h"
+#include "ui/centrage.h"
+#include "ui/texte.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -37,7 +38,7 @@ constexpr TextesApropos ANGLAIS{
 
 // The menu entry without its access-key mark.
 QString sansmarque(const std::string& texte) {
-  QString t = QString::fromStdString(texte);
+  QString t = q(texte);
   t.remove(QRegularExpression("&(?!&)"));
   return t;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "engine/interfaces.h"
+#include "ui/texte.h"
 
 namespace tarvine {
 
@@ -72,11 +73,11 @@ QPoint placeboite(const QWidget* fenetre) {
 
 void prepareboite(QMessageBox& boite, const std::string& texte, int style, const std::string& titre,
                   int16_t langue) {
-  QString t = QString::fromStdString(texte);
+  QString t = q(texte);
   t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   boite.setText(t);
   boite.setTextFormat(Qt::PlainText);
-  boite.setWindowTitle(QString::fromStdString(titre));
+  boite.setWindowTitle(q(titre));
   boite.setIcon(icone(style));
   const Boutons b = boutonsdustyle(style);
   boite.setStandardButtons(b.boutons);

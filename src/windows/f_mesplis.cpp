@@ -3,7 +3,8 @@
 #include <QLabel>
 
 #include "engine/voirplis.h"
-#include "windows/centrage.h"
+#include "ui/centrage.h"
+#include "ui/texte.h"
 
 namespace tarvine {
 
@@ -14,7 +15,7 @@ F_mesplis::F_mesplis(const Jeu& jeu, const Echelle& e, ImagesPlis images, QWidge
       images_(std::move(images)) {
   setObjectName("F_mesplis");
   setModal(true);
-  setWindowTitle(QString::fromStdString(jeu.fenetremesplis.titre));
+  setWindowTitle(q(jeu.fenetremesplis.titre));
   // Each place lies above the ones before it: the upper card of a column
   // shows its corner above the lower one, and each column its left edge.
   for (int i = 0; i < 32; ++i) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/jeu.h"
-#include "table/echelle.h"
+#include "ui/echelle.h"
 #include "windows/f_mesplis_cartes.h"
 
 class QLabel;

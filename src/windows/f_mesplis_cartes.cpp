@@ -2,13 +2,14 @@
 
 #include <QImage>
 
-#include "windows/lecture_image.h"
+#include "ui/lecture_image.h"
+#include "ui/texte.h"
 
 namespace tarvine {
 
 QPixmap imageplis(const std::string& fichier, QSize place, qreal dpr) {
   if (fichier.empty() || place.isEmpty()) return {};
-  QImage image = lireimage(QString::fromStdString(fichier), place * dpr);
+  QImage image = lireimage(q(fichier), place * dpr);
   if (image.isNull()) return {};
   QPixmap p = QPixmap::fromImage(std::move(image));
   p.setDevicePixelRatio(dpr);

@@ -12,22 +12,13 @@
 #include <vector>
 
 #include "settings/options.h"
-#include "windows/centrage.h"
+#include "ui/centrage.h"
+#include "ui/polices.h"
+#include "ui/texte.h"
 
 namespace tarvine {
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-// The dialog's font: a plain sans-serif of the usual metrics.
-QFont policedialogue() {
-  QFont f;
-  f.setFamilies(
-      {"Arial", "Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans Condensed", "Sans Serif"});
-  f.setPointSizeF(8.25);
-  return f;
-}
 
 // Boxes, labels and lists are one line high; lists a little more.
 constexpr double HAUTEUR_LIGNE = 255;
@@ -73,7 +64,7 @@ F_Niveaux::F_Niveaux(Jeu& jeu, const Echelle& e, QWidget* parent)
       echelle_(e) {
   setObjectName("F_Niveaux");
   setModal(true);
-  setFont(policedialogue());
+  setFont(police(8.25));
   setFixedSize(e.px(6675), e.px(4485));
 
   // Level. The choices are placed on the window; the frame is at 40,0.

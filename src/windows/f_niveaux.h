@@ -9,7 +9,7 @@
 #include <array>
 
 #include "engine/jeu.h"
-#include "table/echelle.h"
+#include "ui/echelle.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,5 +1,5 @@
 #include "windows/f_remember.h"
-#include "windows/centrage.h"
+#include "ui/centrage.h"
 
 #include <QApplication>
 #include <QKeyEvent>

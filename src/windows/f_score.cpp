@@ -1,35 +1,16 @@
 #include "windows/f_score.h"
-#include "windows/centrage.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
+#include "ui/centrage.h"
+#include "ui/polices.h"
+#include "ui/texte.h"
+
 namespace tarvine {
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-QFont police(double points, bool gras = false, bool italique = false) {
-  QFont f;
-  f.setFamilies(
-      {"Arial", "Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans Condensed", "Sans Serif"});
-  f.setPointSizeF(points);
-  f.setBold(gras);
-  f.setItalic(italique);
-  return f;
-}
-
-QFont policeserif(double points) {
-  QFont f;
-  f.setFamilies(
-      {"Times New Roman", "Liberation Serif", "Tinos", "Nimbus Roman", "DejaVu Serif", "Serif"});
-  f.setPointSizeF(points);
-  f.setBold(true);
-  f.setItalic(true);
-  return f;
-}
 
 constexpr double POINTS_TITRE = 14.25;
 constexpr double POINTS_TITRE_MIN = 8;
@@ -121,7 +102,7 @@ F_Score::F_Score(Jeu& jeu, const Echelle& e, QWidget* parent)
 
   // The lifetime statistics.
   Label1 = etiquette("Label1", 240, 2880, 2175, 375);
-  Label1->setFont(policeserif(12));
+  Label1->setFont(police(12, true, true, Famille::serif));
   Label20 = tete("Label20", {2760, 0, 480, 0}, 3045);
   Label16 = tete("Label16", LUI_BAS, 3045);
   struct Rangee {

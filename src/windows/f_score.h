@@ -6,7 +6,7 @@
 #include <QDialog>
 
 #include "engine/jeu.h"
-#include "table/echelle.h"
+#include "ui/echelle.h"
 
 class QLabel;
 class QPushButton;

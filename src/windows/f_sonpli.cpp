@@ -1,5 +1,6 @@
 #include "windows/f_sonpli.h"
-#include "windows/centrage.h"
+#include "ui/centrage.h"
+#include "ui/texte.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -30,8 +31,8 @@ F_sonpli::F_sonpli(const Jeu& jeu, const Echelle& e, ImagesPlis images, QWidget*
 }
 
 void F_sonpli::mettextes() {
-  setWindowTitle(QString::fromStdString(jeu_.fenetresonpli.titre));
-  Command1->setText(QString::fromStdString(jeu_.fenetresonpli.Command1));
+  setWindowTitle(q(jeu_.fenetresonpli.titre));
+  Command1->setText(q(jeu_.fenetresonpli.Command1));
 }
 
 void F_sonpli::prepare(const std::vector<std::string>& f) {

@@ -11,22 +11,14 @@
 #include <iterator>
 
 #include "engine/aide.h"
-#include "windows/centrage.h"
+#include "ui/centrage.h"
+#include "ui/polices.h"
+#include "ui/texte.h"
 #include "windows/rtf/rtf_html.h"
 
 namespace tarvine {
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-QFont policetitre() {
-  QFont f;
-  f.setFamilies({"Arial", "Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans", "Sans Serif"});
-  f.setPointSizeF(9.75);
-  f.setItalic(true);
-  return f;
-}
 
 // The fixed picture at the top left: the four suits of the pack.
 QPixmap imagecouleurs(QSize taille, qreal dpr) {
@@ -40,8 +32,7 @@ QPixmap imagecouleurs(QSize taille, qreal dpr) {
   d.setPen(QPen(QColor(0x30, 0x50, 0x30), 1));
   d.setBrush(QColor(0x0B, 0x6B, 0x2E));
   d.drawRoundedRect(cadre, 5, 5);
-  QFont f;
-  f.setFamilies({"DejaVu Sans", "Sans Serif"});
+  QFont f = famille(Famille::symboles);
   f.setPixelSize(static_cast<int>(cadre.height() * 0.62));
   d.setFont(f);
   const QString couleurs[4] = {QString(QChar(0x2666)), QString(QChar(0x2665)),
@@ -93,7 +84,7 @@ frmaide::frmaide(Jeu& jeu, const Echelle& e, QWidget* main)
 
   regle = new QLabel(this);
   regle->setObjectName("regle");
-  regle->setFont(policetitre());
+  regle->setFont(police(9.75, false, true, Famille::sanslarge));
   regle->setGeometry(e.rect(gauche_, 120, 1335, 255));
   regle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 

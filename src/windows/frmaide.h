@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/jeu.h"
-#include "table/echelle.h"
+#include "ui/echelle.h"
 
 class QLabel;
 class QPushButton;

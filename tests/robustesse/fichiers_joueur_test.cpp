@@ -18,7 +18,7 @@
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
 #include "table/tapis.h"
-#include "windows/lecture_image.h"
+#include "ui/lecture_image.h"
 
 using namespace tarvine;
 using tarvine::test::Repondeur;

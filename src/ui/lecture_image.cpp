@@ -1,4 +1,4 @@
-#include "windows/lecture_image.h"
+#include "ui/lecture_image.h"
 
 #include <QImageReader>
 

@@ -1,4 +1,4 @@
-#include "windows/centrage.h"
+#include "ui/centrage.h"
 
 #include <QWidget>
 

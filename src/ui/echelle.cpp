@@ -1,4 +1,4 @@
-#include "table/echelle.h"
+#include "ui/echelle.h"
 
 #include <QGuiApplication>
 #include <QScreen>

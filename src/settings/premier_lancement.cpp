@@ -1,4 +1,4 @@
-#include "table/premier_lancement.h"
+#include "settings/premier_lancement.h"
 
 #include <filesystem>
 
