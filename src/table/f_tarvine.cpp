@@ -70,6 +70,20 @@ double gauche(int lieu) {
   }
 }
 
+// Counts one call into the game or one modal window under way for as long as
+// it lives, however the call ends: while the count is not zero the table's
+// timers and gestures wait.
+class Occupe {
+ public:
+  explicit Occupe(int& compte) : compte_(compte) { ++compte_; }
+  ~Occupe() { --compte_; }
+  Occupe(const Occupe&) = delete;
+  Occupe& operator=(const Occupe&) = delete;
+
+ private:
+  int& compte_;
+};
+
 const char* nomlieu(int lieu) {
   static const char* noms[] = {"CAtout",     "Tas",        "carteordi", "cartejoueur",
                                "aquilepli0", "aquilepli1", "Jeu0",      "Jeu1",
@@ -269,9 +283,10 @@ void F_Tarvine::demarre() {
 }
 
 void F_Tarvine::appelle(const std::function<void()>& action) {
-  ++occupe_;
-  action();
-  --occupe_;
+  {
+    const Occupe occupe(occupe_);
+    action();
+  }
   synchronise();
 }
 
@@ -284,11 +299,8 @@ void F_Tarvine::executegeste(Geste geste, int slot) {
 
 int F_Tarvine::boitemessage(const std::string& texte, int style, const std::string& titre) {
   synchronise();
-  ++occupe_;
-  const int r =
-      tarvine::boitemessage(isVisible() ? this : nullptr, texte, style, titre, jeu_.langue);
-  --occupe_;
-  return r;
+  const Occupe occupe(occupe_);
+  return tarvine::boitemessage(isVisible() ? this : nullptr, texte, style, titre, jeu_.langue);
 }
 
 bool F_Tarvine::chargeimage(int lieu, const std::string& fichier) {
@@ -306,9 +318,8 @@ bool F_Tarvine::chargefond(const std::string& fichier) {
 
 void F_Tarvine::attendre(double secondes) {
   synchronise();
-  ++occupe_;
+  const Occupe occupe(occupe_);
   pausebloquante(secondes);
-  --occupe_;
 }
 
 void F_Tarvine::rafraichir() {
@@ -332,10 +343,8 @@ std::optional<ChoixDebut> F_Tarvine::dialoguedebut() {
   }
   synchronise();
   if (!isVisible()) show();
-  ++occupe_;
-  auto choix = F_Debut2_->demande();
-  --occupe_;
-  return choix;
+  const Occupe occupe(occupe_);
+  return F_Debut2_->demande();
 }
 
 void F_Tarvine::montreroptions() {
@@ -344,9 +353,10 @@ void F_Tarvine::montreroptions() {
     F_Niveaux_->mettextes();
   }
   synchronise();
-  ++occupe_;
-  F_Niveaux_->ouvre();
-  --occupe_;
+  {
+    const Occupe occupe(occupe_);
+    F_Niveaux_->ouvre();
+  }
   synchronise();
 }
 
@@ -356,9 +366,8 @@ void F_Tarvine::montrerscores() {
     F_Score_->mettextes();
   }
   synchronise();
-  ++occupe_;
+  const Occupe occupe(occupe_);
   F_Score_->ouvre();
-  --occupe_;
 }
 
 void F_Tarvine::montrerannonceordi(const std::string& titre, int largeur,
@@ -367,9 +376,8 @@ void F_Tarvine::montrerannonceordi(const std::string& titre, int largeur,
   std::vector<std::string> fichiers;
   for (const auto& c : cartes) fichiers.push_back(fichiercarte(jeu_, c.carte));
   F_annonceordi fenetre(echelle_, cache_, titre, largeur, cartes, fichiers, this);
-  ++occupe_;
+  const Occupe occupe(occupe_);
   fenetre.exec();
-  --occupe_;
 }
 
 void F_Tarvine::closeEvent(QCloseEvent* e) {
