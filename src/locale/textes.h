@@ -139,6 +139,11 @@ struct Textes {
   std::string erreurregle;    // rules document missing
   std::string erreurdos;      // card back missing
   std::string suffixefigure;  // before ".jpg" in the pictures of Jacks, Queens and Kings
+  // The settings file cannot be written: this, then the file's name and why.
+  std::string erreuricf;
+  // Why a file cannot be written: permission refused, a disk that cannot be
+  // written to, a full disk, a name that is not a file.
+  std::array<std::string, 4> raisonsfichier{};
 
   TextesTarvine fenetreprincipale;
   TextesDebut fenetredebut;

@@ -147,6 +147,9 @@ void textesfrancais(Textes& t) {
   t.textesaide = {"", "Règles du Jeu", "Comment jouer", "tarvine.rtf", "tarvine2.rtf"};
   t.erreurregle = "Le fichier de règle du jeu n'a pas été trouvé !";
   t.erreurdos = "Le fond de carte spécifié n'est pas disponible, veuillez réinstaller le programme";
+  t.erreuricf = "Les options et les statistiques n'ont pas pu être enregistrées dans le fichier";
+  t.raisonsfichier = {"Permission refusée", "Disque protégé en écriture", "Disque plein",
+                      "Ce n'est pas un fichier"};
 }
 
 }  // namespace tarvine

@@ -5,7 +5,11 @@
 //
 // Every operation opens the file, reads or writes and closes it again. A file
 // that cannot be read reads as a missing one; a write that cannot be done
-// leaves the file exactly as it was.
+// leaves the file as it was and says why.
+//
+// Two programs may share the file (the French and the English edition started
+// in the same directory): whoever reads the file to write it back holds the
+// lock of Verrou from the read to the write, so no write lands in between.
 
 #include <array>
 #include <cstdint>
@@ -39,12 +43,44 @@ std::string octets(const Ligne& ligne);
 // directory, no permission) reads as empty and is left alone.
 Lignes lire(const std::filesystem::path& fichier);
 
-// Writes the given records (number 1..NBLIGNES, record), all or nothing: the
-// file is copied to a temporary file beside it, the records are written into
-// the copy, and the copy replaces the file. Bytes beyond the records written
-// are kept; records missing between the end of the file and a record written
-// past it are written empty (spaces and 0). Returns false, the file
-// untouched, when it cannot be done.
-bool ecrire(const std::filesystem::path& fichier, const std::vector<std::pair<int, Ligne>>& lignes);
+// Writes the given records (number 1..NBLIGNES, record). Bytes beyond the
+// records written are kept; records missing between the end of the file and a
+// record written past it are written empty (spaces and 0).
+//
+// The file is copied to a temporary file beside it, the records are written
+// into the copy, and the copy replaces the file, so a write is all or nothing.
+// When that cannot be done (a directory the program may not write in, a full
+// disk) or would change the file's owner or group or part it from its other
+// hard links, the records are written into the file itself.
+//
+// Returns false, the file as it was, when the write cannot be done; raison
+// then receives the errno value that says why.
+bool ecrire(const std::filesystem::path& fichier, const std::vector<std::pair<int, Ligne>>& lignes,
+            int* raison = nullptr);
+
+// The lock that makes the operations on the file exclusive between programs:
+// an advisory lock on the file ".<name>.lock" beside it, held from
+// construction to destruction. Readers share it, writers hold it alone. When
+// the lock file cannot be opened (a directory the program may not write in
+// and no lock file yet) the operation goes on without it; a program that
+// keeps the lock too long is waited for at most a few seconds.
+class Verrou {
+ public:
+  enum Mode { Partage, Exclusif };
+  Verrou(const std::filesystem::path& fichier, Mode mode);
+  ~Verrou();
+  Verrou(const Verrou&) = delete;
+  Verrou& operator=(const Verrou&) = delete;
+  bool tenu() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+// Removes the temporary files ".<name>.<pid>.<n>" that programs which no
+// longer run left beside the file when they ended in the middle of a write.
+// Files of a running program, this one included, are kept. Call it under the
+// exclusive lock, so that no write is in progress.
+void nettoie(const std::filesystem::path& fichier);
 
 }  // namespace tarvine::icf

@@ -1,6 +1,10 @@
 #include "settings/fichier_options.h"
 
+#include <errno.h>
+
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -9,6 +13,8 @@
 #include "settings/options.h"
 
 namespace tarvine {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -72,9 +78,54 @@ icf::Ligne ligne(const Jeu& jeu, int numero, int16_t valeur) {
   return l;
 }
 
-bool ecrit(const Jeu& jeu, const std::vector<std::pair<int, icf::Ligne>>& lignes) {
-  // A file that cannot be written stays as it was and the game goes on.
-  return icf::ecrire(jeu.fichiericf, lignes);
+// Why the file cannot be written, in the player's language.
+std::string raison(const Jeu& jeu, int erreur) {
+  switch (erreur) {
+    case EACCES:
+    case EPERM:
+      return jeu.raisonsfichier[0];
+    case EROFS:
+      return jeu.raisonsfichier[1];
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return jeu.raisonsfichier[2];
+    case EISDIR:
+    case EINVAL:
+      return jeu.raisonsfichier[3];
+    default:
+      return std::strerror(erreur);
+  }
+}
+
+// Tells the player, once in a run, that the settings and statistics are not
+// being saved; the game goes on. Called once the file's lock is let go.
+void signale(Jeu& jeu, int erreur) {
+  if (jeu.erreuricfsignalee) return;
+  jeu.erreuricfsignalee = true;
+  std::error_code ec;
+  fs::path nom = fs::absolute(jeu.fichiericf, ec);
+  if (ec) nom = jeu.fichiericf;
+  jeu.ihm.boitemessage(jeu.erreuricf + "\r\n" + nom.string() + "\r\n(" + raison(jeu, erreur) + ")",
+                       style::OK, jeu.messagesannonces[13]);
+}
+
+// Writes records under the file's lock (another program's write never lands
+// between this one's read and write); the player hears of a failure.
+bool ecrit(Jeu& jeu, const std::vector<std::pair<int, icf::Ligne>>& lignes) {
+  int erreur = 0;
+  bool reussi;
+  {
+    icf::Verrou verrou(jeu.fichiericf, icf::Verrou::Exclusif);
+    reussi = icf::ecrire(jeu.fichiericf, lignes, &erreur);
+  }
+  if (!reussi) signale(jeu, erreur);
+  return reussi;
+}
+
+icf::Lignes lis(const Jeu& jeu) {
+  icf::Verrou verrou(jeu.fichiericf, icf::Verrou::Partage);
+  return icf::lire(jeu.fichiericf);
 }
 
 int16_t drapeau(int16_t v) { return v != 0 ? -1 : 0; }
@@ -91,7 +142,7 @@ void incremente(int16_t& statistique) {
 
 void chargeoptions(Jeu& jeu, bool appliquer) {
   if (jeu.fichiericf.empty()) return;
-  const icf::Lignes lignes = icf::lire(jeu.fichiericf);
+  const icf::Lignes lignes = lis(jeu);
   for (int n : LIGNESOPTIONS) jeu.nomsicf[n] = lignes[n].nom;
   auto v = [&lignes](int n) { return lignes[n].valeur; };
   ModeleOptions& o = jeu.options;
@@ -109,8 +160,8 @@ void chargeoptions(Jeu& jeu, bool appliquer) {
   jeu.triauto = boite(v(1));
   jeu.animcartes = boite(v(5));
 
-  jeu.niveau = v(4);
-  if (v(4) >= 1 && v(4) <= 3) o.niveauchoisi = v(4) - 1;
+  jeu.niveau = jeu.niveauimpose != 0 ? jeu.niveauimpose : v(4);
+  if (jeu.niveau >= 1 && jeu.niveau <= 3) o.niveauchoisi = jeu.niveau - 1;
 
   jeu.modebdroit = drapeau(v(2));
   jeu.table.mainglissable = true;
@@ -127,7 +178,9 @@ void chargeoptions(Jeu& jeu, bool appliquer) {
 
   if (appliquer) {
     jeu.attentesept = v(20);
-    jeu.attentepli = v(3);
+    // The pause is waited as the dialog's slider shows it; the file keeps its
+    // value until the dialog's OK writes the slider's.
+    jeu.attentepli = std::clamp(v(3), TEMPSATTENTE_MIN, TEMPSATTENTE_MAX);
   } else {
     reglesept(jeu, v(20));
     regleattente(jeu, v(3));
@@ -158,7 +211,7 @@ void ecritoptions(Jeu& jeu) {
 
 void lirestats(Jeu& jeu) {
   if (jeu.fichiericf.empty()) return;
-  const icf::Lignes lignes = icf::lire(jeu.fichiericf);
+  const icf::Lignes lignes = lis(jeu);
   for (int n : LIGNESSTATS) {
     jeu.nomsicf[n] = lignes[n].nom;
     statistique(jeu, n) = lignes[n].valeur;
@@ -168,10 +221,11 @@ void lirestats(Jeu& jeu) {
 
 namespace {
 int16_t fusionnestat(int numero, int16_t fichier, int16_t lue, int16_t memoire) {
-  // The best scores keep the higher; the counters add what this program counted.
+  // The best scores keep the higher; the counters add what this program
+  // counted to what the file holds, whatever it holds, up to the 16-bit limits.
   if (numero == 11 || numero == 12) return std::max(fichier, memoire);
   const int v = fichier + (memoire - lue);
-  return static_cast<int16_t>(std::clamp(v, 0, 32767));
+  return static_cast<int16_t>(std::clamp(v, INT16_MIN, INT16_MAX));
 }
 }  // namespace
 
@@ -179,17 +233,27 @@ void ecritstats(Jeu& jeu) {
   if (jeu.fichiericf.empty()) return;
   // Another program may have written since this one read: what changed here
   // is merged into what the file holds now, the rest is written as it is now.
-  const icf::Lignes fichier = icf::lire(jeu.fichiericf);
-  std::vector<std::pair<int, icf::Ligne>> lignes;
+  // The lock keeps any other write from landing between that read and this write.
   std::array<int16_t, 17> nouvelles = jeu.statsicf;
-  for (int n : LIGNESSTATS) {
-    const int16_t memoire = statistique(jeu, n);
-    nouvelles[n] = memoire == jeu.statsicf[n]
-                       ? fichier[n].valeur
-                       : fusionnestat(n, fichier[n].valeur, jeu.statsicf[n], memoire);
-    lignes.emplace_back(n, ligne(jeu, n, nouvelles[n]));
+  int erreur = 0;
+  bool reussi;
+  {
+    icf::Verrou verrou(jeu.fichiericf, icf::Verrou::Exclusif);
+    const icf::Lignes fichier = icf::lire(jeu.fichiericf);
+    std::vector<std::pair<int, icf::Ligne>> lignes;
+    for (int n : LIGNESSTATS) {
+      const int16_t memoire = statistique(jeu, n);
+      nouvelles[n] = memoire == jeu.statsicf[n]
+                         ? fichier[n].valeur
+                         : fusionnestat(n, fichier[n].valeur, jeu.statsicf[n], memoire);
+      lignes.emplace_back(n, ligne(jeu, n, nouvelles[n]));
+    }
+    reussi = icf::ecrire(jeu.fichiericf, lignes, &erreur);
   }
-  if (!ecrit(jeu, lignes)) return;  // tried again at the next write
+  if (!reussi) {
+    signale(jeu, erreur);
+    return;  // tried again at the next write
+  }
   for (int n : LIGNESSTATS) statistique(jeu, n) = jeu.statsicf[n] = nouvelles[n];
 }
 
@@ -200,18 +264,34 @@ void razstats(Jeu& jeu) {
   ecrit(jeu, lignes);
 }
 
-void creeicf(Jeu& jeu) {
+void creeicf(Jeu& jeu, std::initializer_list<std::pair<int, int16_t>> valeurs) {
   if (jeu.fichiericf.empty()) return;
   std::vector<std::pair<int, icf::Ligne>> lignes;
-  for (const auto& l : FICHIERFRAIS)
-    lignes.emplace_back(l.numero, icf::Ligne{icf::nomfixe(l.nom), l.valeur});
+  for (const auto& l : FICHIERFRAIS) {
+    int16_t valeur = l.valeur;
+    for (const auto& [n, v] : valeurs)
+      if (n == l.numero) valeur = v;
+    lignes.emplace_back(l.numero, icf::Ligne{icf::nomfixe(l.nom), valeur});
+  }
   ecrit(jeu, lignes);
 }
 
 void ecritniveau(Jeu& jeu, int16_t niveau) {
   if (jeu.fichiericf.empty()) return;
-  const icf::Lignes lignes = icf::lire(jeu.fichiericf);
-  ecrit(jeu, {{4, icf::Ligne{lignes[4].nom, niveau}}});
+  int erreur = 0;
+  bool reussi;
+  {
+    icf::Verrou verrou(jeu.fichiericf, icf::Verrou::Exclusif);
+    const icf::Lignes lignes = icf::lire(jeu.fichiericf);
+    reussi = icf::ecrire(jeu.fichiericf, {{4, icf::Ligne{lignes[4].nom, niveau}}}, &erreur);
+  }
+  if (!reussi) signale(jeu, erreur);
+}
+
+void nettoieicf(const Jeu& jeu) {
+  if (jeu.fichiericf.empty()) return;
+  icf::Verrou verrou(jeu.fichiericf, icf::Verrou::Exclusif);
+  if (verrou.tenu()) icf::nettoie(jeu.fichiericf);
 }
 
 }  // namespace tarvine

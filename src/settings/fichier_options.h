@@ -7,6 +7,10 @@
 // 14 music, 15..16 statistics, 17 skin, 18 card back, 19 "au sept" option,
 // 20 "au sept" time, 21 quinte variant.
 
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
 #include "engine/jeu.h"
 
 namespace tarvine {
@@ -32,11 +36,19 @@ void ecritstats(Jeu& jeu);
 // Writes 0 into the eight statistics records with their own names; the
 // statistics in memory are not changed.
 void razstats(Jeu& jeu);
-// Writes a fresh file: records 1..5 and 7..20 with their names and first values.
-void creeicf(Jeu& jeu);
+// Writes a fresh file: records 1..5 and 7..20 with their names and first
+// values, or the values given (record number, value) in place of those.
+void creeicf(Jeu& jeu, std::initializer_list<std::pair<int, int16_t>> valeurs = {});
 
 // Stores a level in record 4, keeping the record's name.
 void ecritniveau(Jeu& jeu, int16_t niveau);
+
+// Removes what programs that ended in the middle of a write left beside the
+// file (see icf::nettoie).
+void nettoieicf(const Jeu& jeu);
+
+// A write that fails tells the player once in a run, with the file's name and
+// the reason, and the game goes on.
 
 // One more won game, set or match: a statistic stops at 32 767.
 void incremente(int16_t& statistique);

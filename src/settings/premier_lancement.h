@@ -7,7 +7,9 @@
 
 namespace tarvine {
 
-// Writes the first settings file when there is none; does nothing otherwise.
+// At start-up: removes what programs stopped in the middle of a write left
+// beside the settings file, then writes the first settings file, in one
+// write, when there is none.
 void premierlancement(Jeu& jeu);
 
 }  // namespace tarvine

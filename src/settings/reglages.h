@@ -48,6 +48,12 @@ struct Reglages {
   std::string fichiericf = "tarvine.icf";
   // The names last read from each record of the file, by record number.
   std::array<std::string, 22> nomsicf{};
+  // Whether the player has been told in this run that the file cannot be
+  // written (once is enough).
+  bool erreuricfsignalee = false;
+  // Not 0: the level of this run whatever the file holds (tarvine-sim plays
+  // at the level it is given in a game directory without changing its file).
+  int16_t niveauimpose = 0;
 };
 
 }  // namespace tarvine

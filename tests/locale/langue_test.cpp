@@ -49,6 +49,8 @@ TEST(Langue, EveryTableIsFilledInBothLanguages) {
     tablepleine(t.textesaide, "textesaide");
     EXPECT_NE(t.erreurregle, "");
     EXPECT_NE(t.erreurdos, "");
+    EXPECT_NE(t.erreuricf, "");
+    for (const std::string& r : t.raisonsfichier) EXPECT_NE(r, "");
   }
 }
 

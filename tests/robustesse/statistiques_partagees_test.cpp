@@ -1,6 +1,9 @@
 // The French and the English program started in the same directory share one
 // tarvine.icf: a game counted by one is never lost by the other, however
 // their reads and writes of the statistics interleave.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -66,6 +69,7 @@ class StatistiquesPartageesTest : public QObject {
   void entrelaces();
   void pendantlaquestion();
   void scoremaxgardeleplushaut();
+  void deuxprocessus();
 
  private:
   std::unique_ptr<QTemporaryDir> dossier_;
@@ -140,6 +144,47 @@ void StatistiquesPartageesTest::scoremaxgardeleplushaut() {
   b.gagne(0, 61);
   QCOMPARE(record(9), int16_t(1));
   QCOMPARE(record(11), int16_t(61));
+}
+
+void StatistiquesPartageesTest::deuxprocessus() {
+  // Two programs running side by side, each counting its games as fast as it
+  // can, one of them also storing its options now and then: every game
+  // either counted is in the file.
+  constexpr int PARTIES = 300;
+  int depart[2];
+  QVERIFY(pipe(depart) == 0);
+  pid_t enfants[2];
+  for (int k = 0; k < 2; ++k) {
+    enfants[k] = fork();
+    QVERIFY(enfants[k] >= 0);
+    if (enfants[k] != 0) continue;
+    // Both start together, when the test lets go of the pipe.
+    close(depart[1]);
+    char c;
+    while (read(depart[0], &c, 1) > 0) {
+    }
+    Programme p(static_cast<int16_t>(k));
+    for (int i = 0; i < PARTIES; ++i) {
+      lirestats(p.jeu);
+      incremente(p.jeu.statpartiesjoueur);
+      if (k == 1) incremente(p.jeu.statpartiesordi);
+      ecritstats(p.jeu);
+      if (k == 1 && i % 10 == 0) {
+        activeoptions(p.jeu);
+        okoptions(p.jeu);
+      }
+    }
+    _exit(p.ihm.boites.empty() ? 0 : 1);
+  }
+  close(depart[0]);
+  close(depart[1]);
+  for (pid_t e : enfants) {
+    int etat = 0;
+    QCOMPARE(waitpid(e, &etat, 0), e);
+    QVERIFY(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+  }
+  QCOMPARE(record(9), int16_t(2 * PARTIES));
+  QCOMPARE(record(10), int16_t(PARTIES));
 }
 
 QTEST_MAIN(StatistiquesPartageesTest)
