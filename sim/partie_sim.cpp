@@ -7,7 +7,6 @@
 #include "engine/pli.h"
 #include "joueur_sim.h"
 #include "json.h"
-#include "settings/fichier_options.h"
 
 namespace tarvine::sim {
 
@@ -135,7 +134,9 @@ PartieSim::PartieSim(const OptionsPlay& o, std::ostream& out)
   hasard_.fige(true);
   hasardjoueur_.fige(true);
   jeu_.journal = journal_.get();
-  jeu_.niveau = static_cast<int16_t>(o.level);
+  // The level asked for wins over the file's, which the game reads at every
+  // match and every deal; the file itself keeps the player's level.
+  jeu_.niveau = jeu_.niveauimpose = static_cast<int16_t>(o.level);
   // Without --dir nothing reads the settings file afterwards: play without one.
   if (o.dir.empty()) jeu_.fichiericf.clear();
   ihm_.jeu = &jeu_;
@@ -148,9 +149,6 @@ PartieSim::PartieSim(const OptionsPlay& o, std::ostream& out)
 PartieSim::~PartieSim() = default;
 
 bool PartieSim::demarre() {
-  // The level asked for wins over the file's: the game reads it back from
-  // there at every match and every deal.
-  if (donnes == 0) ecritniveau(jeu_, static_cast<int16_t>(o_.level));
   initdebutpartie(jeu_);
   return true;
 }

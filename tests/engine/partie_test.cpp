@@ -264,7 +264,7 @@ TEST_F(Partie, SimulatedMatchesLeaveTheirStatisticsInTheFile) {
   }
   ASSERT_EQ(fins, o.deals);
   const icf::Lignes l = fichier();
-  EXPECT_EQ(l[4].valeur, 2) << "the level asked for is in the file";
+  EXPECT_EQ(l[4].valeur, 1) << "the player's level stays in the file";
   EXPECT_EQ(l[9].valeur, parties[0]);
   EXPECT_EQ(l[10].valeur, parties[1]);
   EXPECT_EQ(l[7].valeur, manches[0]);
@@ -274,6 +274,15 @@ TEST_F(Partie, SimulatedMatchesLeaveTheirStatisticsInTheFile) {
   EXPECT_EQ(l[11].valeur, meilleur[0]);
   EXPECT_EQ(l[12].valeur, meilleur[1]);
   EXPECT_GT(matchs[0] + matchs[1], 0);
+
+  // The run was played at the level asked for, as a run without a directory.
+  o.dir.clear();
+  std::ostringstream sansdossier;
+  {
+    sim::PartieSim partie(o, sansdossier);
+    ASSERT_TRUE(partie.joue(erreurs)) << erreurs.str();
+  }
+  EXPECT_EQ(sortie.str(), sansdossier.str());
 }
 
 }  // namespace
