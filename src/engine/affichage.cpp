@@ -11,9 +11,10 @@ std::string fichiercarte(const Jeu& jeu, const Carte& c) {
 std::string fichierdos(const Jeu& jeu) { return std::to_string(jeu.fondcarte - 1) + ".jpg"; }
 
 bool chargeimage(Jeu& jeu, int lieu, const std::string& fichier) {
-  if (!jeu.ihm.chargeimage(lieu, fichier)) return false;
+  // The place shows this card whether its picture reads or not: the window
+  // draws a plain card of its own for a picture it cannot read.
   jeu.table.images[lieu].fichier = fichier;
-  return true;
+  return jeu.ihm.chargeimage(lieu, fichier);
 }
 
 void videimage(Jeu& jeu, int lieu) { jeu.table.images[lieu].fichier.clear(); }

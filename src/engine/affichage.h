@@ -13,7 +13,9 @@ std::string fichiercarte(const Jeu& jeu, const Carte& c);
 // Back picture: "0.jpg" .. "3.jpg".
 std::string fichierdos(const Jeu& jeu);
 
-// Loads a file into a picture place; the model changes only when it loads.
+// Loads a file into a picture place. The place takes the file even when its
+// picture cannot be read (the window then draws a plain card); the result
+// tells whether it could.
 bool chargeimage(Jeu& jeu, int lieu, const std::string& fichier);
 // Clears a picture place (no file).
 void videimage(Jeu& jeu, int lieu);

@@ -15,11 +15,17 @@ void appliquefondcarte(Jeu& jeu) {
     for (int i = 0; i < 5; ++i) lieux.push_back(lieujeu(i));
   }
   for (int lieu : {int(L_Tas), int(L_aquilepli0), int(L_aquilepli1)}) lieux.push_back(lieu);
-  for (int lieu : lieux) {
-    if (!chargeimage(jeu, lieu, dos)) {
-      jeu.ihm.boitemessage(jeu.erreurdos, style::OK, jeu.messagesannonces[13]);
-      return;
+  for (std::size_t i = 0; i < lieux.size(); ++i) {
+    if (jeu.ihm.chargeimage(lieux[i], dos)) {
+      jeu.table.images[lieux[i]].fichier = dos;
+      continue;
     }
+    // The loading stops here and the pictures already shown stay; a place
+    // that shows nothing yet gets the back all the same, drawn plain.
+    for (std::size_t j = i; j < lieux.size(); ++j)
+      if (jeu.table.images[lieux[j]].fichier.empty()) jeu.table.images[lieux[j]].fichier = dos;
+    jeu.ihm.boitemessage(jeu.erreurdos, style::OK, jeu.messagesannonces[13]);
+    return;
   }
 }
 

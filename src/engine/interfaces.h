@@ -52,8 +52,8 @@ class Ihm {
   // The positioned message box: returns 1 OK, 2 Cancel, 6 Yes, 7 No.
   virtual int boitemessage(const std::string& texte, int style, const std::string& titre) = 0;
 
-  // Whether a picture file can be loaded (the table model is only changed
-  // when it can). Places are the indices of ModeleTable::images.
+  // Whether a picture file can be loaded. Places are the indices of
+  // ModeleTable::images.
   virtual bool chargeimage(int lieu, const std::string& fichier) = 0;
   // Loads a table skin as the window's background; false when it cannot.
   virtual bool chargefond(const std::string& fichier) { return !fichier.empty(); }

@@ -29,10 +29,10 @@ void joueurjoue(Jeu& jeu, int k) {
   jeu.mainjoueur[k] = CARTE_VIDE;
   montreimage(jeu, lieujeu(k), false);
   jeu.ihm.rafraichir();
-  if (!chargeimage(jeu, L_cartejoueur, fichiercarte(jeu, jeu.plijoueur))) {
+  // A picture that cannot be read is reported; the card still lies on the
+  // table, drawn plain, and the trick goes on.
+  if (!chargeimage(jeu, L_cartejoueur, fichiercarte(jeu, jeu.plijoueur)))
     jeu.ihm.boitemessage(jeu.erreurdos, style::OK, jeu.messagesannonces[13]);
-    return;
-  }
   jeu.posjoueur = static_cast<int16_t>(k);
 
   if (jeu.ordicommence != 0) {

@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <cmath>
 
+#include "table/carte_simple.h"
 #include "ui/lecture_image.h"
 #include "ui/texte.h"
 
@@ -17,6 +18,16 @@ const QPixmap* CacheImages::carte(const std::string& fichier) {
   QPixmap p = QPixmap::fromImage(std::move(image));
   p.setDevicePixelRatio(dpr_);
   return &cartes_.emplace(fichier, std::move(p)).first->second;
+}
+
+const QPixmap* CacheImages::image(const std::string& fichier) {
+  if (const QPixmap* p = carte(fichier)) return p;
+  if (auto it = simples_.find(fichier); it != simples_.end()) return &it->second;
+  QImage image = cartesimple(fichier, carte_ * dpr_);
+  if (image.isNull()) return nullptr;
+  QPixmap p = QPixmap::fromImage(std::move(image));
+  p.setDevicePixelRatio(dpr_);
+  return &simples_.emplace(fichier, std::move(p)).first->second;
 }
 
 bool CacheImages::lisible(const std::string& fichier) {

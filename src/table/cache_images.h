@@ -18,6 +18,10 @@ class CacheImages {
   // The picture of a file at card size; nullptr when it cannot be read.
   // Failures are not remembered: the file may be put back.
   const QPixmap* carte(const std::string& fichier);
+  // What a place showing this file draws: its picture, or, when it cannot be
+  // read, a plain card drawn from its name (nullptr for an empty name or a
+  // name that is no card).
+  const QPixmap* image(const std::string& fichier);
   // Whether a file holds a readable picture, without decoding it.
   static bool lisible(const std::string& fichier);
   // A picture at its own size (a table skin), not cached; null on failure.
@@ -33,6 +37,7 @@ class CacheImages {
   QSize carte_;
   qreal dpr_;
   std::unordered_map<std::string, QPixmap> cartes_;
+  std::unordered_map<std::string, QPixmap> simples_;  // plain cards, by file
 };
 
 }  // namespace tarvine

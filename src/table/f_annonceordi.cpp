@@ -25,7 +25,7 @@ F_annonceordi::F_annonceordi(const Echelle& e, CacheImages& cache, const std::st
   for (std::size_t n = 0; n < cartes.size() && n < fichiers.size(); ++n) {
     const int place = cartes[n].place;
     if (place < 0 || place > 4) continue;
-    carteann[place]->metimage(cache.carte(fichiers[n]));
+    carteann[place]->metimage(cache.image(fichiers[n]));
     carteann[place]->show();
   }
   for (ImageCarte* c : carteann) c->raise();  // each above the ones before

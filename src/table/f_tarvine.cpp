@@ -234,7 +234,7 @@ void F_Tarvine::construittable() {
           [this] { appelle([this] { boutonscores(jeu_); }); });
   // The trick viewers, over the pictures of the table's cache.
   const auto images = [this](const std::string& f) {
-    const QPixmap* p = cache_.carte(f);
+    const QPixmap* p = cache_.image(f);
     return p ? *p : QPixmap();
   };
   connect(Command1, &QPushButton::clicked, this, [this, images] {

@@ -80,7 +80,7 @@ void F_Tarvine::synchronise() {
     const Image& im = t.images[lieu];
     ImageCarte* w = images[lieu];
     if (im.fichier != fichiers_[lieu]) {
-      w->metimage(cache_.carte(im.fichier));
+      w->metimage(cache_.image(im.fichier));
       fichiers_[lieu] = im.fichier;
     }
     const int haut = echelle_.px(im.haut);

@@ -33,8 +33,14 @@ TEST(Habillage, BackOutOfRangeDoesNothingAndAMissingOneIsReported) {
 
   t.jeu.fondcarte = 2;
   t.ihm.manquants.insert("1.jpg");
+  t.jeu.table.images[L_Tas].fichier = "0.jpg";
   appliquefondcarte(t.jeu);
   ASSERT_EQ(t.ihm.boites.size(), 1u) << "one box, and the loading stops";
+  // A place that shows a picture keeps it; one that shows nothing gets the
+  // back all the same, drawn plain by the window.
+  EXPECT_EQ(t.jeu.table.images[L_Tas].fichier, "0.jpg");
+  EXPECT_EQ(t.jeu.table.images[L_CAtout].fichier, "1.jpg");
+  EXPECT_EQ(t.jeu.table.images[L_aquilepli1].fichier, "1.jpg");
   EXPECT_EQ(t.ihm.boites[0].texte,
             "Le fond de carte spécifié n'est pas disponible, veuillez réinstaller le programme");
   EXPECT_EQ(t.ihm.boites[0].style, style::OK);

@@ -3,6 +3,7 @@
 #include "engine/affichage.h"
 #include "engine/donne.h"
 #include "engine/pli.h"
+#include "locale/langue.h"
 #include "support/faux.h"
 
 namespace tarvine::test {
@@ -129,6 +130,48 @@ TEST(Pli, CardOutsideTheTurnIsIgnoredSilently) {
   joueurjoue(t.jeu, 0);
   EXPECT_EQ(t.jeu.mainjoueur, avant);
   EXPECT_TRUE(t.ihm.boites.size() <= 1u);  // only "who begins" if any
+}
+
+TEST(Pli, AFaceThatCannotBeReadIsReportedAndTheTrickGoesOn) {
+  Table t;
+  chargelangue(t.jeu, FRANCAIS);
+  nouvelledonne(t.jeu);
+  t.jeu.talon = C("3H");
+  t.jeu.indexpioche = 21;
+  t.jeu.ordicommence = -1;
+  t.jeu.ordiajoue = true;
+  t.jeu.tourjoueur = -1;
+  t.jeu.pliordi = C("5C");
+  t.jeu.mainjoueur = main5({"8P", "8C", "2P", "3P", "4P"});
+  t.ihm.manquants.insert("8P.jpg");
+  t.ihm.boites.clear();
+  joueurjoue(t.jeu, 0);
+  ASSERT_EQ(t.ihm.boites.size(), 1u);
+  EXPECT_EQ(t.ihm.boites[0].texte, t.jeu.erreurdos);
+  EXPECT_EQ(t.ihm.boites[0].titre, "Erreur Tarvine");
+  // The card went on the table all the same, and the trick is resolved.
+  EXPECT_EQ(t.ihm.pauses.size(), 1u);
+  EXPECT_EQ(t.jeu.nbplis, 1);
+  EXPECT_EQ(t.jeu.gagnantpli, 2);
+  EXPECT_EQ(t.jeu.plisordi[0], C("8P"));
+  EXPECT_TRUE(t.jeu.mainjoueur[0].vide());
+}
+
+TEST(Pli, PlacesTakeFacesAndBacksThatCannotBeRead) {
+  // Not one picture of the pack can be read: every place still shows the
+  // card it holds (the window draws them plain).
+  Table t;
+  chargelangue(t.jeu, FRANCAIS);
+  for (int r = 1; r <= 8; ++r)
+    for (char c : {'C', 'H', 'P', 'T'})
+      t.ihm.manquants.insert(fichiercarte(t.jeu, Carte{int16_t(r), c}));
+  for (const char* dos : {"0.jpg", "1.jpg", "2.jpg", "3.jpg"}) t.ihm.manquants.insert(dos);
+  t.jeu.ordicommence = 0;
+  nouvelledonne(t.jeu);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(t.jeu.table.images[lieujeu(i)].fichier, fichiercarte(t.jeu, t.jeu.mainjoueur[i]));
+  EXPECT_EQ(t.jeu.table.images[L_CAtout].fichier, fichiercarte(t.jeu, t.jeu.talon));
+  EXPECT_EQ(t.jeu.tourjoueur, -1);
 }
 
 struct CompteFins : Journal {
