@@ -109,6 +109,16 @@ void annoncequinte(Jeu& jeu, const std::vector<Carte>& cartes) {
 
 }  // namespace
 
+void abandonneselection(Jeu& jeu) {
+  jeu.modeannonce = 0;
+  jeu.table.libelles[E_annonc1].visible = false;
+  jeu.table.libelles[E_annonc2].visible = false;
+  for (int k = 0; k < 5; ++k) {
+    jeu.selectionannonce[k] = 0;
+    jeu.table.images[lieujeu(k)].haut = HAUT_MAIN;
+  }
+}
+
 void basculeselection(Jeu& jeu, int k) {
   if (jeu.modeannonce != -1 || k < 0 || k > 4) return;
   if (jeu.mainjoueur[k].vide()) return;  // a played card's picture is hidden

@@ -14,4 +14,8 @@ void annoncejoueur(Jeu& jeu);
 // announcement; a selected card stands raised.
 void basculeselection(Jeu& jeu, int k);
 
+// Ends a selection without validating it, as a new deal or the end of the
+// deal does: every card lowered, the instructions hidden.
+void abandonneselection(Jeu& jeu);
+
 }  // namespace tarvine

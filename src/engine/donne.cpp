@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "announcements/annonces_joueur.h"
 #include "announcements/sept.h"
 #include "computer/tourordi.h"
 #include "engine/affichage.h"
@@ -23,6 +24,8 @@ void quicommence(Jeu& jeu, int16_t alterne) {
 }
 
 void tablerepos(Jeu& jeu) {
+  // A selection of announcement cards belongs to its deal.
+  abandonneselection(jeu);
   const std::string dos = fichierdos(jeu);
   for (int i = 0; i < 5; ++i) chargeimage(jeu, lieujeu(i), dos);
   for (int i = 0; i < 5; ++i)
@@ -65,7 +68,7 @@ void nouvelledonne(Jeu& jeu) {
   jeu.quinteamontrer = 0;
   arretepausesept(jeu);  // a new deal ends an "Au Sept !" pause still on the table
   jeu.septechange = 0;
-  jeu.modeannonce = 0;
+  abandonneselection(jeu);
   jeu.hauteurpli = HAUT_REPOS_PLI;
   jeu.gagnantpli = 0;
 

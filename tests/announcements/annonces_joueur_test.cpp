@@ -1,6 +1,7 @@
 #include "announcements/annonces_joueur.h"
 
 #include "announcements/annonces.h"
+#include "announcements/annonces_ordi.h"
 #include "announcements/quinte.h"
 #include "engine/donne.h"
 #include "table_annonces.h"
@@ -302,6 +303,47 @@ TEST_F(AnnoncesJoueur, QuinteUnderTheVariantIsShownToTheComputerAtTheEndOfTheTri
   EXPECT_EQ(u.ihm.boites[0].texte, "Bravo, vous avez une quinte : 50 points");
   EXPECT_EQ(u.jeu.quinteamarquer, 0);
   EXPECT_EQ(brisquesvues(u.jeu), 5);
+}
+
+TEST_F(AnnoncesJoueur, ASelectionEndsWithItsDeal) {
+  DossierEphemere dossier;
+  const auto arepos = [this](const char* quand) {
+    SCOPED_TRACE(quand);
+    EXPECT_EQ(jeu.modeannonce, 0);
+    EXPECT_FALSE(jeu.table.libelles[E_annonc1].visible);
+    EXPECT_FALSE(jeu.table.libelles[E_annonc2].visible);
+    for (int k = 0; k < 5; ++k) {
+      EXPECT_EQ(jeu.table.images[lieujeu(k)].haut, HAUT_MAIN) << k;
+      EXPECT_EQ(jeu.selectionannonce[k], 0) << k;
+    }
+  };
+  const auto selectionne = [this] {
+    annoncejoueur(jeu);
+    basculeselection(jeu, 0);
+    basculeselection(jeu, 3);
+  };
+  for (int16_t doubleclic : {int16_t(0), int16_t(-1)}) {
+    // A new deal (F2, or "yes" after a deal) during a selection.
+    jeu.modedoubleclique = doubleclic;
+    jeu.donneencours = -1;
+    mainjoueur({"5H", "6H", "1C", "2C", "3C"});
+    selectionne();
+    ASSERT_EQ(jeu.table.images[lieujeu(3)].haut, HAUT_SELECTION);
+    nouvelledonne(jeu);
+    arepos("new deal");
+
+    // The computer's tarvine ends the deal during a selection; the player
+    // does not go on.
+    jeu.ordicommence = -1;
+    jeu.tourjoueur = -1;
+    selectionne();
+    for (int i = 0; i < 5; ++i)
+      static_cast<Carte&>(jeu.mainordi[i]) = C(std::string(1, "45678"[i]) + "P");
+    t.ihm.reponses = {bouton::OK, bouton::NON, bouton::ANNULER};
+    ordiannonce(jeu, 0);
+    ASSERT_EQ(jeu.donneencours, 0);
+    arepos("end of the deal");
+  }
 }
 
 }  // namespace
