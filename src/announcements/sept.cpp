@@ -81,12 +81,12 @@ void debutpausesept(Jeu& jeu) {
   jeu.table.annulesept = true;
 }
 
-void timer3(Jeu& jeu) {
+void timer3(Jeu& jeu, bool libre) {
   if (!jeu.table.timer3actif) return;
   if (jeu.comptesept < finsept(jeu)) jeu.comptesept += 1;
   const double reste = std::floor(jeu.attentesept - jeu.comptesept / 100.0);
   metlibelle(jeu, E_ausepttiming, std::to_string(std::max(0, static_cast<int>(reste))));
-  if (jeu.comptesept >= finsept(jeu)) finpausesept(jeu);
+  if (jeu.comptesept >= finsept(jeu) && libre) finpausesept(jeu);
 }
 
 void annulesept(Jeu& jeu) {

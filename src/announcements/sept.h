@@ -17,8 +17,10 @@ void ordiechangesept(Jeu& jeu);
 bool pauseseptpossible(const Jeu& jeu);
 // Starts the pause: the sound, the label, the countdown and the button inside CAtout.
 void debutpausesept(Jeu& jeu);
-// One tick of Timer3 (every 10 ms while it runs).
-void timer3(Jeu& jeu);
+// One tick of Timer3 (every 10 ms while it runs). The countdown goes on
+// while a window of the table is open over it (libre false), but the pause
+// ends only at a tick where the table is free again.
+void timer3(Jeu& jeu, bool libre = true);
 // The "Terminer" button: the next tick ends the pause.
 void annulesept(Jeu& jeu);
 // Ends the pause and lets the computer lead.

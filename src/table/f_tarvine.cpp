@@ -144,7 +144,15 @@ F_Tarvine::F_Tarvine(Son& son, Hasard& hasard, int16_t langue, QWidget* parent)
     appelle([this] { timer2(jeu_); });
   });
   connect(&Timer3, &QTimer::timeout, this, [this] {
-    if (occupe_ || !jeu_.table.timer3actif) return;
+    if (!jeu_.table.timer3actif) return;
+    // The seven's countdown goes on under the table's modal windows (score
+    // sheet, options, viewers, message boxes); what ends the pause waits
+    // until the table is free again.
+    if (occupe_ || QApplication::activeModalWidget()) {
+      timer3(jeu_, false);
+      synchronise();
+      return;
+    }
     appelle([this] { timer3(jeu_); });
   });
   Timer1.start();
