@@ -56,12 +56,15 @@ void F_Tarvine::relache(int lieu, Qt::MouseButton bouton, QPoint global, bool cl
     // The end of a drag: the left button never counts as a click then.
     const Glisse g = glisse_;
     glisse_ = {};
+    dernierbouton_ = BOUTON_GAUCHE;
     fantome_->hide();
     if (g.commence && g.slot == slot) executegeste(gestedepot(cible(global)), slot);
     return;
   }
   if (occupe_ || pauseencours()) return;
-  if (const int16_t b = numerobouton(bouton)) dernierbouton_ = b;
+  // Every button is recorded: one neither left nor right does nothing, and
+  // leaves no stale button for the next click.
+  dernierbouton_ = numerobouton(bouton);
   if (clic) executegeste(gesteclic(jeu_, dernierbouton_), slot);
 }
 
@@ -72,6 +75,7 @@ void F_Tarvine::doubleclic(int lieu, Qt::MouseButton bouton, QPoint global) {
     appui(lieu, bouton, global);
     return;
   }
+  if (numerobouton(bouton) == 0) return;  // a middle or side button does nothing
   executegeste(gestedoubleclic(jeu_, dernierbouton_), lieu - L_Jeu0);
 }
 
