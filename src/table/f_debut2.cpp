@@ -63,7 +63,12 @@ F_Debut2::F_Debut2(const Echelle& e, CacheImages& cache, QWidget* parent)
     if (quitter && quitter()) {
       sortie_ = true;
       done(QDialog::Rejected);
+      return;
     }
+    // The question was cancelled: Enter starts the match again, as it did
+    // before, rather than asking to quit once more.
+    Command1->setFocus();
+    Command1->setDefault(true);
   });
   metcadre(cadre_);
 }
