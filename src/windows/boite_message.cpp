@@ -1,6 +1,7 @@
 #include "windows/boite_message.h"
 
 #include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 #include <QString>
 
@@ -86,12 +87,14 @@ void prepareboite(QMessageBox& boite, const std::string& texte, int style, const
   if (langue == 0) {
     const std::pair<QMessageBox::StandardButton, const char*> francais[] = {
         {QMessageBox::Cancel, "Annuler"},
-        {QMessageBox::Yes, "Oui"},
-        {QMessageBox::No, "Non"},
+        {QMessageBox::Yes, "&Oui"},
+        {QMessageBox::No, "&Non"},
         {QMessageBox::Retry, "Réessayer"}};
     for (const auto& [sb, texteb] : francais)
       if (QAbstractButton* bouton = boite.button(sb)) bouton->setText(QString::fromUtf8(texteb));
   }
+  // Plain buttons: the desktop theme's pictures on them look foreign here.
+  for (QAbstractButton* bouton : boite.buttons()) bouton->setIcon(QIcon());
 }
 
 int boitemessage(QWidget* fenetre, const std::string& texte, int style, const std::string& titre,

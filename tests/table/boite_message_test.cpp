@@ -1,6 +1,9 @@
 // The positioned message box: its place over the main window, its buttons
 // and icon by style number, and what it returns.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QMainWindow>
+#include <QProxyStyle>
 #include <QTest>
 
 #include "engine/interfaces.h"
@@ -18,7 +21,20 @@ class BoiteMessageTest : public QObject {
   void boutons_data();
   void boutons();
   void lignes();
+  void boutonssansimages();
 };
+
+namespace {
+// A desktop theme that puts its pictures on the buttons of dialogs.
+class StyleAvecImages : public QProxyStyle {
+ public:
+  int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w,
+                QStyleHintReturn* r) const override {
+    if (h == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(h, o, w, r);
+  }
+};
+}  // namespace
 
 void BoiteMessageTest::place_data() {
   QTest::addColumn<QPoint>("fenetre");
@@ -46,7 +62,7 @@ void BoiteMessageTest::boutons_data() {
   QTest::addColumn<int>("attendu");
   QTest::addColumn<int>("icone");
   QTest::addColumn<QStringList>("textes");
-  const QStringList ok{"OK"}, okannuler{"OK", "Annuler"}, ouinon{"Oui", "Non"};
+  const QStringList ok{"OK"}, okannuler{"OK", "Annuler"}, ouinon{"&Oui", "&Non"};
   QTest::newRow("0 OK") << 0 << int(QMessageBox::Ok) << 1 << int(QMessageBox::NoIcon) << ok;
   QTest::newRow("4 Yes") << 4 << int(QMessageBox::Yes) << 6 << int(QMessageBox::NoIcon) << ouinon;
   QTest::newRow("4 No") << 4 << int(QMessageBox::No) << 7 << int(QMessageBox::NoIcon) << ouinon;
@@ -86,6 +102,24 @@ void BoiteMessageTest::lignes() {
   QCOMPARE(boitemessage(nullptr, "Une\r\nDeux", 49, "Quit ?", 1), 2);
   QCOMPARE(r.vues[0].texte, QString("Une\nDeux"));
   QVERIFY(r.vues[0].boutons.contains("Cancel"));
+}
+
+void BoiteMessageTest::boutonssansimages() {
+  // Plain buttons whatever the desktop theme puts on them.
+  QApplication::setStyle(new StyleAvecImages);
+  for (int style : {0, 4, 49, 52}) {
+    for (int16_t langue : {int16_t(0), int16_t(1)}) {
+      QMessageBox boite;
+      prepareboite(boite, "Question ?", style, "Tarvine", langue);
+      QVERIFY(!boite.buttons().isEmpty());
+      for (QAbstractButton* b : boite.buttons())
+        QVERIFY2(b->icon().isNull(), qPrintable(b->text()));
+    }
+  }
+  // The theme does put pictures on other buttons.
+  QMessageBox temoin;
+  temoin.setStandardButtons(QMessageBox::Ok);
+  QVERIFY(!temoin.button(QMessageBox::Ok)->icon().isNull());
 }
 
 QTEST_MAIN(BoiteMessageTest)
