@@ -11,10 +11,11 @@
 namespace tarvine {
 
 // Window of the player's tricks: cards in columns 360 twips apart, two to a
-// column, and the last column shown whole.
+// column, and the last column shown whole; tall enough for the whole of the
+// lower card (a card is 2434 twips tall).
 constexpr double ECART_COLONNES = 360;
 constexpr double ECART_RANGEES = 960;
-constexpr double HAUTEUR_MESPLIS = 2400;
+constexpr double HAUTEUR_MESPLIS = ECART_RANGEES + 2434;
 double largeurmesplis(int nbcartes);
 
 // The picture files of the player's won cards, in the order won.

@@ -20,7 +20,8 @@ class F_annonceordi : public QDialog {
  public:
   // The pictures lie at these lefts, in twips.
   static constexpr std::array<double, 5> GAUCHES = {0, 480, 960, 1440, 2040};
-  static constexpr double HAUTEUR = 2400;
+  // Tall enough for the whole card.
+  static constexpr double HAUTEUR = HAUTEUR_CARTE;
 
   // cartes: the card of each shown place; fichiers: their picture files.
   F_annonceordi(const Echelle& echelle, CacheImages& cache, const std::string& titre, int largeur,

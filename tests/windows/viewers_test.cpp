@@ -152,9 +152,10 @@ void ViewersTest::mesplis() {
   f.ouvre(b.montres[0]);
   QVERIFY(modale);
   QVERIFY(f.isHidden());
-  QCOMPARE(f.size(), QSize(E96.px(largeur), 160));
-  // The last column fits exactly.
+  QCOMPARE(f.size(), QSize(E96.px(largeur), 226));
+  // The last column fits exactly, and the lower card of a column whole.
   QCOMPARE(f.Plis[cartes - 1]->geometry().right(), f.width() - 1);
+  QCOMPARE(f.Plis[1]->geometry().bottom(), f.height() - 1);
   for (int i = 0; i < 32; ++i) QCOMPARE(vus[i], i < cartes);
   QVERIFY(qAbs(centre.x() - table.frameGeometry().center().x()) <= 3);
   QVERIFY(qAbs(centre.y() - table.frameGeometry().center().y()) <= 3);
