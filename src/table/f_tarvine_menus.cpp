@@ -50,6 +50,7 @@ void F_Tarvine::construitmenus() {
   aide->setObjectName("aide");
   regle = aide->addAction(QString());
   regle->setObjectName("regle");
+  regle->setShortcut(Qt::Key_F1);  // the desktop's help key
   commentjouer = aide->addAction(QString());
   commentjouer->setObjectName("commentjouer");
   apropos = aide->addAction(QString());

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -68,14 +69,17 @@ bool lisdocumentaide(const std::string& fichier, std::string& html) {
 }
 
 frmaide::frmaide(Jeu& jeu, const Echelle& e, QWidget* main)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowMaximizeButtonHint),
       jeu_(jeu),
       echelle_(e),
       main_(main) {
   setObjectName("frmaide");
   setModal(false);
-  setFixedSize(e.px(8655), e.px(5520));
+  // It opens at its design size; the player may make it larger, or smaller
+  // down to where its buttons still fit, and the text follows.
+  resize(e.px(LARGEUR), e.px(HAUTEUR));
+  setMinimumSize(e.px(LARGEUR_MIN), e.px(HAUTEUR_MIN));
 
   Picture = new QLabel(this);
   Picture->setObjectName("Picture");
@@ -90,14 +94,15 @@ frmaide::frmaide(Jeu& jeu, const Echelle& e, QWidget* main)
 
   CancelButton = new QPushButton(this);
   CancelButton->setObjectName("CancelButton");
-  CancelButton->setGeometry(e.rect(7320, 0, 1335, 495));
+  CancelButton->setGeometry(e.rect(GAUCHE_FERMER, 0, LARGEUR - GAUCHE_FERMER, 495));
   connect(CancelButton, &QPushButton::clicked, this, &QWidget::hide);
 
-  // The view fills the window below the buttons.
+  // The view fills the window below the buttons; its lines wrap at its width.
   zonetexte = new QTextBrowser(this);
   zonetexte->setObjectName("zonetexte");
-  zonetexte->setGeometry(0, e.px(480), e.px(8655), height() - e.px(480));
   zonetexte->setOpenLinks(false);
+  zonetexte->setLineWrapMode(QTextEdit::WidgetWidth);
+  place();
   CancelButton->raise();  // above the moving title
 
   Timer1.setInterval(INTERVALLE_TIMER1);
@@ -126,8 +131,25 @@ void frmaide::mettextes() {
   }
 }
 
+void frmaide::place() {
+  const Echelle& e = echelle_;
+  CancelButton->move(width() - e.px(LARGEUR - GAUCHE_FERMER), 0);
+  zonetexte->setGeometry(0, e.px(HAUT_TEXTE), width(), height() - e.px(HAUT_TEXTE));
+}
+
+double frmaide::gauchemax() const {
+  // The title turns back before the close button, wherever that lies.
+  const double largeur = width() * echelle_.twipsparpixel();
+  return std::min(GAUCHE_MAX, largeur - (LARGEUR - GAUCHE_MAX));
+}
+
+void frmaide::resizeEvent(QResizeEvent* e) {
+  place();
+  QDialog::resizeEvent(e);
+}
+
 void frmaide::pas() {
-  if (gauche_ >= GAUCHE_MAX) sens = -1;
+  if (gauche_ >= gauchemax()) sens = -1;
   if (gauche_ <= GAUCHE_MIN) sens = 0;
   gauche_ += sens == 0 ? PAS_TITRE : -PAS_TITRE;
   regle->move(echelle_.px(gauche_), regle->y());

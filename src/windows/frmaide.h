@@ -30,6 +30,14 @@ class frmaide : public QDialog {
   static constexpr double GAUCHE_MAX = 6120;
   static constexpr double PAS_TITRE = 30;
   static constexpr int INTERVALLE_TIMER1 = 16;  // ms, as the table's animation
+  // The window's design size, the close button's left and the text's top,
+  // and the smallest size the player may give it, in twips.
+  static constexpr double LARGEUR = 8655;
+  static constexpr double HAUTEUR = 5520;
+  static constexpr double GAUCHE_FERMER = 7320;
+  static constexpr double HAUT_TEXTE = 480;
+  static constexpr double LARGEUR_MIN = 5400;
+  static constexpr double HAUTEUR_MIN = 2400;
 
   // main: the window to centre on (the help window has no owner, so that it
   // can go behind the table).
@@ -55,6 +63,7 @@ class frmaide : public QDialog {
 
  protected:
   bool event(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
 
@@ -63,6 +72,10 @@ class frmaide : public QDialog {
   // failure the error box, and the window is hidden.
   bool charge();
   void centre();
+  // The close button at the right edge and the text under the buttons.
+  void place();
+  // Where the moving title turns back, in twips.
+  double gauchemax() const;
 
   Jeu& jeu_;
   Echelle echelle_;

@@ -119,14 +119,31 @@ void AideTest::fenetre() {
   b.aide->montre(AIDE_REGLES);
   frmaide& f = *b.aide;
   QCOMPARE(f.size(), QSize(577, 368));  // 8655 x 5520 twips
-  QVERIFY(!(f.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+  // No close box (the window closes by its button), but a maximise button.
+  QVERIFY(!(f.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)));
+  QVERIFY(f.windowFlags() & Qt::WindowMaximizeButtonHint);
   // Beside the table, not owned by it, centred on it.
   QVERIFY(f.parentWidget() == nullptr);
   QVERIFY(qAbs(f.frameGeometry().center().x() - b.table.frameGeometry().center().x()) <= 3);
   QVERIFY(qAbs(f.frameGeometry().center().y() - b.table.frameGeometry().center().y()) <= 3);
   QCOMPARE(f.zonetexte->geometry().bottom(), f.height() - 1);
   QCOMPARE(f.CancelButton->text(), QString("Fermer"));
+  QCOMPARE(f.CancelButton->geometry(), QRect(488, 0, 89, 33));
+
+  // Larger, then smaller than at first: the close button keeps to the right
+  // edge, the text fills the rest; the title turns back before the button.
+  f.resize(900, 500);
+  QCOMPARE(f.zonetexte->geometry(), QRect(0, 32, 900, 468));
+  QCOMPARE(f.CancelButton->geometry().right(), 899);
+  f.resize(380, 200);
+  QCOMPARE(f.size(), QSize(380, 200));
+  QCOMPARE(f.CancelButton->geometry().right(), 379);
+  for (int i = 0; i < 400; ++i) {
+    f.pas();
+    QVERIFY(f.regle->x() <= E96.px(380 * 15 - (8655 - 6120) + 30));  // within a step
+  }
+  f.resize(577, 368);
+  QCOMPARE(f.zonetexte->geometry().bottom(), f.height() - 1);
   f.CancelButton->click();
   QVERIFY(f.isHidden());
   basculelangue(b.t.jeu);
