@@ -1,6 +1,8 @@
 // The main window in each edition: start, answer the new-match dialog, play
 // a card by dragging it onto the trick place, check that the widgets show
 // the table model, and quit. Then the gestures the window turns into plays.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -8,12 +10,18 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
 
+#include "announcements/sept.h"
 #include "engine/affichage.h"
 #include "engine/hasard_rapide.h"
 #include "engine/pli.h"
 #include "modal.h"
 #include "sound/son_muet.h"
+#include "table/cache_images.h"
+#include "table/carte_simple.h"
+#include "table/f_annonceordi.h"
 #include "table/f_debut2.h"
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
@@ -30,7 +38,7 @@ struct Repertoire {
   QTemporaryDir dir;
   Repertoire() {
     const QDir jeu(qEnvironmentVariable("TARVINE_JEU_DIR", QDir::currentPath()));
-    for (const QString& nom : jeu.entryList({"*.jpg"}, QDir::Files))
+    for (const QString& nom : jeu.entryList({"*.jpg", "*.rtf"}, QDir::Files))
       QFile::link(jeu.filePath(nom), dir.filePath(nom));
     QDir::setCurrent(dir.path());
   }
@@ -57,7 +65,7 @@ void accord(F_Tarvine& f) {
     const Image& im = t.images[lieu];
     const ImageCarte* w = f.images[lieu];
     QVERIFY2(w->isHidden() == !im.visible, qPrintable(w->objectName()));
-    QVERIFY2(w->image() == f.cache().carte(im.fichier), qPrintable(w->objectName()));
+    QVERIFY2(w->image() == f.cache().image(im.fichier), qPrintable(w->objectName()));
     QCOMPARE(w->y(), f.echelle().px(im.haut));
   }
   for (int e : {E_at, E_Pioche, E_Scorevous, E_Scorelui}) {
@@ -105,8 +113,15 @@ class FTarvineTest : public QObject {
   void partie_data();
   void partie();
   void gestes();
+  void autresboutons();
   void pauserefuselesgestes();
   void debutfermeparsesboutons();
+  void entreeapresquitterannule();
+  void facemanquante();
+  void cartessimples();
+  void septsousfenetre();
+  void annonceordientiere();
+  void aideparf1();
 };
 
 void FTarvineTest::partie_data() {
@@ -144,7 +159,7 @@ void FTarvineTest::partie() {
   bool vue = false;
   QTimer::singleShot(300, &f, [&] {
     vue = j.table.images[L_cartejoueur].fichier == fichiercarte(j, jouee) &&
-          f.images[L_cartejoueur]->image() == f.cache().carte(fichiercarte(j, jouee)) &&
+          f.images[L_cartejoueur]->image() == f.cache().image(fichiercarte(j, jouee)) &&
           f.images[lieujeu(slot)]->isHidden();
   });
   glisse(f, slot, f.images[L_cartejoueur]);
@@ -229,6 +244,215 @@ void FTarvineTest::debutfermeparsesboutons() {
   r.boite(QMessageBox::Ok);
   t.fenetre.demarre();
   QVERIFY(t.fini);
+}
+
+void FTarvineTest::autresboutons() {
+  // A middle or side button does nothing and leaves no stale button behind.
+  Table t(0);
+  Repondeur r;
+  commence(t, r);
+  F_Tarvine& f = t.fenetre;
+  Jeu& j = f.jeu();
+  const int slot = premierslot(j);
+  ImageCarte* carte = f.images[lieujeu(slot)];
+  j.modebdroit = -1;
+  // A right click while the computer has the turn is recorded, and plays nothing.
+  j.tourjoueur = 0;
+  QTest::mouseClick(carte, Qt::RightButton);
+  j.tourjoueur = -1;
+  QCOMPARE(f.dernierbouton(), BOUTON_DROIT);
+  for (Qt::MouseButton b : {Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton}) {
+    QTest::mouseClick(carte, b);
+    QCOMPARE(f.dernierbouton(), int16_t(0));
+    QVERIFY(!j.mainjoueur[slot].vide());
+  }
+  // Nor does it select during an announcement.
+  f.Command3->click();
+  QCOMPARE(j.modeannonce, int16_t(-1));
+  QTest::mouseClick(carte, Qt::RightButton);
+  QCOMPARE(j.selectionannonce[slot], int16_t(-1));
+  QTest::mouseClick(carte, Qt::MiddleButton);
+  QCOMPARE(j.selectionannonce[slot], int16_t(-1));
+  f.Command3->click();
+
+  // The double-click mode: after a left click, a middle double click plays nothing.
+  j.modebdroit = 0;
+  j.modedoubleclique = -1;
+  j.table.mainglissable = false;
+  QTest::mouseClick(carte, Qt::LeftButton);
+  QTest::mouseDClick(carte, Qt::MiddleButton);
+  QVERIFY(!j.mainjoueur[slot].vide());
+  QTest::mouseClick(carte, Qt::LeftButton);
+  QTest::mouseDClick(carte, Qt::LeftButton);
+  QVERIFY(j.mainjoueur[slot].vide());
+}
+
+void FTarvineTest::entreeapresquitterannule() {
+  // "Quitter", then Cancel: Enter starts the match, it does not ask again.
+  Table t(0);
+  Repondeur r;
+  bool defaut = false;
+  r.ensuite([&defaut](QWidget* w) {
+    auto* d = qobject_cast<F_Debut2*>(w);
+    QTest::mouseClick(d->Command3, Qt::LeftButton);
+    // The desktop gives the dialog back its activation once the box is gone.
+    d->activateWindow();
+    QTest::qWaitForWindowActive(d);
+    defaut = d->Command1->isDefault();
+    QTest::keyClick(d, Qt::Key_Return);
+  });
+  r.boite(QMessageBox::Cancel);
+  r.boite(QMessageBox::Ok);  // who leads; or, wrongly, quit
+  t.fenetre.demarre();
+  QVERIFY(defaut);
+  QVERIFY(!t.fini);
+  QCOMPARE(r.vues.size(), std::size_t(2));
+  QCOMPARE(r.vues[1].titre, QString("Qui commence ?"));
+  QCOMPARE(t.fenetre.jeu().donneencours, int16_t(-1));
+}
+
+void FTarvineTest::facemanquante() {
+  // The card the player is dealt first with this seed.
+  std::string fichier;
+  Carte carte;
+  {
+    Table a(0);
+    Repondeur r;
+    commence(a, r);
+    const Jeu& j = a.fenetre.jeu();
+    carte = j.mainjoueur[premierslot(j)];
+    fichier = fichiercarte(j, carte);
+  }
+  // The same deal in a game directory without that face.
+  Table t(0);
+  QVERIFY(QFile::remove(QString::fromStdString(fichier)));
+  Repondeur r;
+  commence(t, r);
+  F_Tarvine& f = t.fenetre;
+  Jeu& j = f.jeu();
+  const int slot = premierslot(j);
+  QCOMPARE(j.mainjoueur[slot], carte);
+  QVERIFY(!f.cache().carte(fichier));
+  const QPixmap* simple = f.cache().image(fichier);
+  QVERIFY(simple);
+  QCOMPARE(f.images[lieujeu(slot)]->image(), simple);  // the hand shows it plain
+
+  // Played: the error box, with the plain card on the trick place...
+  bool surtable = false;
+  r.ensuite([&](QWidget* w) {
+    surtable = f.images[L_cartejoueur]->image() == simple && f.images[L_cartejoueur]->isVisible();
+    qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+  });
+  const std::size_t boites = r.vues.size();
+  glisse(f, slot, f.images[L_cartejoueur]);
+  QCOMPARE(r.vues.size(), boites + 1);
+  QCOMPARE(r.vues.back().titre, QString("Erreur Tarvine"));
+  QCOMPARE(r.vues.back().texte.toStdString(), j.erreurdos);
+  QVERIFY(surtable);
+  // ...and the deal goes on: the trick is resolved, collected, and the
+  // next lead comes.
+  QCOMPARE(j.plijoueur, carte);
+  QTRY_COMPARE(j.nbplis, int16_t(1));
+  QTRY_COMPARE(j.tourjoueur, int16_t(-1));
+  accord(f);
+}
+
+void FTarvineTest::cartessimples() {
+  // Names the game draws by itself, and the others.
+  struct {
+    const char* fichier;
+    NomCarte::Sorte sorte;
+    const char* rang;
+  } cas[] = {{"8P.jpg", NomCarte::Face, "A"},        {"4HE.jpg", NomCarte::Face, "J"},
+             {"4H.jpg", NomCarte::Face, "V"},        {"7T.jpg", NomCarte::Face, "10"},
+             {"./5c.JPG", NomCarte::Face, "D"},      {"2.jpg", NomCarte::Dos, ""},
+             {"1CE.jpg", NomCarte::Aucune, ""},      {"9C.jpg", NomCarte::Aucune, ""},
+             {"fondjeu1.jpg", NomCarte::Aucune, ""}, {"", NomCarte::Aucune, ""},
+             {"8X.jpg", NomCarte::Aucune, ""}};
+  for (const auto& c : cas) {
+    const NomCarte n = lisnomcarte(c.fichier);
+    QCOMPARE(int(n.sorte), int(c.sorte));
+    QCOMPARE(QString(textrang(n)), QString(c.rang));
+    QCOMPARE(cartesimple(c.fichier, QSize(108, 162)).isNull(), c.sorte == NomCarte::Aucune);
+  }
+  // A plain face is light, a plain back dark; both fill the place.
+  const QImage face = cartesimple("8P.jpg", QSize(108, 162));
+  const QImage dos = cartesimple("0.jpg", QSize(108, 162));
+  QCOMPARE(face.size(), QSize(108, 162));
+  QVERIFY(qGray(face.pixel(54, 5)) > 200);
+  QVERIFY(qGray(dos.pixel(54, 81)) < 160);
+}
+
+void FTarvineTest::septsousfenetre() {
+  // The "Au Sept !" countdown goes on under the score sheet; it ends the
+  // pause once the sheet is closed.
+  Table t(0);
+  Repondeur r;
+  commence(t, r);
+  F_Tarvine& f = t.fenetre;
+  Jeu& j = f.jeu();
+  j.attentesept = 1;
+  debutpausesept(j);
+  f.synchronise();
+  QVERIFY(f.Timer3.isActive());
+  bool fini = false, attend = false;
+  QString affiche;
+  r.ensuite([&](QWidget* w) {
+    fini = QTest::qWaitFor([&] { return j.comptesept >= 100; }, 5000);
+    attend = j.table.annulesept && f.annulesept->isVisible();
+    affiche = f.libelles[E_ausepttiming]->text();
+    w->close();
+  });
+  f.Command4->click();
+  QVERIFY(fini);
+  QVERIFY(attend);
+  QCOMPARE(affiche, QString("0"));
+  QTRY_VERIFY(!j.table.annulesept);
+  QVERIFY(f.annulesept->isHidden());
+  QVERIFY(!f.Timer3.isActive());
+}
+
+void FTarvineTest::annonceordientiere() {
+  // The window of the computer's announced cards and "Vos Plis" show the
+  // whole card.
+  Repertoire rep;
+  const Echelle e(96);
+  CacheImages cache(e.carte(0, 0).size(), 1);
+  const std::vector<CarteAnnoncee> cartes = {{0, Carte{5, 'H'}}, {1, Carte{6, 'H'}}};
+  F_annonceordi a(e, cache, "20 Points", 2345, cartes, {"5H.jpg", "6H.jpg"}, nullptr);
+  QCOMPARE(a.carteann[1]->geometry().bottom(), a.height() - 1);
+  QCOMPARE(a.height(), 162);
+}
+
+void FTarvineTest::aideparf1() {
+  // F1 opens the help window on the rules; it can be made larger and
+  // maximised, and its text follows.
+  Table t(0);
+  Repondeur r;
+  commence(t, r);
+  F_Tarvine& f = t.fenetre;
+  f.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&f));
+  QTest::keyClick(&f, Qt::Key_F1);
+  QWidget* aide = nullptr;
+  QTRY_VERIFY((aide = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "frmaide" && w->isVisible()) return w;
+    return static_cast<QWidget*>(nullptr);
+  }()));
+  QVERIFY(r.vues.size() == 1);  // who leads: no error box
+  QVERIFY(aide->windowFlags() & Qt::WindowMaximizeButtonHint);
+  auto* texte = aide->findChild<QTextBrowser*>("zonetexte");
+  auto* fermer = aide->findChild<QPushButton*>("CancelButton");
+  const qreal hauteur = texte->document()->size().height();
+  aide->resize(aide->width() * 2, aide->height());
+  QTRY_COMPARE(texte->width(), aide->width());
+  QCOMPARE(fermer->geometry().right(), aide->width() - 1);
+  QVERIFY(texte->document()->size().height() < hauteur);  // the lines are longer
+  aide->showMaximized();
+  QTRY_VERIFY(aide->isMaximized());
+  QTRY_COMPARE(texte->geometry().bottom(), aide->height() - 1);
+  aide->hide();
 }
 
 QTEST_MAIN(FTarvineTest)
