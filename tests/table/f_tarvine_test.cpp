@@ -297,7 +297,7 @@ void FTarvineTest::entreeapresquitterannule() {
     QTest::mouseClick(d->Command3, Qt::LeftButton);
     // The desktop gives the dialog back its activation once the box is gone.
     d->activateWindow();
-    QTest::qWaitForWindowActive(d);
+    (void)QTest::qWaitForWindowActive(d);
     defaut = d->Command1->isDefault();
     QTest::keyClick(d, Qt::Key_Return);
   });
