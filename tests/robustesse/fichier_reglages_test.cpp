@@ -16,11 +16,11 @@
 #include "modal.h"
 #include "settings/fichier_icf.h"
 #include "settings/fichier_options.h"
+#include "settings/premier_lancement.h"
 #include "sound/son_sdl.h"
 #include "support/faux.h"
 #include "table/f_debut2.h"
 #include "table/f_tarvine.h"
-#include "table/premier_lancement.h"
 
 using namespace tarvine;
 using tarvine::test::Repondeur;
