@@ -12,6 +12,7 @@ struct OptionsPlay {
   long deals = 1;
   int level = 3;
   bool premier = false;  // --player first
+  bool expert = false;   // --player expert
   bool announce = false;
   bool exchange = false;
   bool trace = false;

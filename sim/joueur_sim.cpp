@@ -7,6 +7,7 @@
 #include "announcements/annonces_joueur.h"
 #include "announcements/sept.h"
 #include "engine/pli.h"
+#include "expert/decision_jeu.h"
 
 namespace tarvine::sim {
 
@@ -55,7 +56,36 @@ bool annoncesim(Jeu& jeu) {
   return false;
 }
 
+namespace {
+
+// The Expert on the player's side: it takes the turned-up card with the trump
+// seven as soon as it may, announces a tarvine at once, chooses its card and
+// announces what that card completes before playing it.
+void tourexpertsim(Jeu& jeu) {
+  echangesim(jeu);
+  if (esttarvine(jeu.mainjoueur) && annoncelibre(jeu, jeu.mainjoueur[0].couleur, 0)) {
+    annonce(jeu, {0, 1, 2, 3, 4});
+    return;
+  }
+  const expert::Decision d = decisionexpert(jeu, 0);
+  for (const auto& slots : expert::annoncesavec(expert::vuede(jeu, 0), d.slot)) annonce(jeu, slots);
+  if (jeu.donneencours != -1) return;
+  const bool mene = jeu.ordicommence == 0;
+  auto jouable = [&](int k) {
+    return k >= 0 && k < 5 && !jeu.mainjoueur[k].vide() && (mene || cartejouable(jeu, k));
+  };
+  int k = d.slot;
+  for (int i = 0; i < 5 && !jouable(k); ++i) k = i;
+  if (jouable(k)) joueurjoue(jeu, k);
+}
+
+}  // namespace
+
 void tourjoueursim(Jeu& jeu, HasardRapide& hasard, const OptionsPlay& o) {
+  if (o.expert) {
+    tourexpertsim(jeu);
+    return;
+  }
   if (o.exchange) echangesim(jeu);
   if (o.announce && annoncesim(jeu)) return;
   std::array<int, 5> jouables{};
@@ -71,8 +101,8 @@ void tourjoueursim(Jeu& jeu, HasardRapide& hasard, const OptionsPlay& o) {
 
 bool evenementsim(Jeu& jeu, const OptionsPlay& o) {
   if (!pauseseptencours(jeu)) return false;
-  if (o.exchange && echangesim(jeu)) return true;  // the drop also ends the pause
-  if (!jeu.table.timer3actif) annulesept(jeu);     // no time limit: press "Terminer"
+  if ((o.exchange || o.expert) && echangesim(jeu)) return true;  // the drop also ends the pause
+  if (!jeu.table.timer3actif) annulesept(jeu);                   // no time limit: press "Terminer"
   timer3(jeu);
   return true;
 }

@@ -10,11 +10,11 @@
 namespace {
 
 int usage() {
-  std::cerr
-      << "usage: tarvine-sim play --seed S --deals N [--level 1|2|3] [--player random|first]\n"
-         "                         [--announce] [--exchange] [--trace] [--dir D]\n"
-         "                         [--parties 1|3|5] [--manches 1|2|3]\n"
-         "       tarvine-sim valeurs < position.json\n";
+  std::cerr << "usage: tarvine-sim play --seed S --deals N [--level 1|2|3|4]\n"
+               "                         [--player random|first|expert]\n"
+               "                         [--announce] [--exchange] [--trace] [--dir D]\n"
+               "                         [--parties 1|3|5] [--manches 1|2|3]\n"
+               "       tarvine-sim valeurs < position.json\n";
   return 2;
 }
 
@@ -60,13 +60,15 @@ int main(int argc, char** argv) {
       o.deals = v;
       ++i;
     } else if (a == "--level") {
-      if (!valeur || !entier(valeur, 1, 3, v)) return erreur("1, 2 or 3");
+      if (!valeur || !entier(valeur, 1, 4, v)) return erreur("1, 2, 3 or 4");
       o.level = static_cast<int>(v);
       ++i;
     } else if (a == "--player") {
-      if (!valeur || (std::strcmp(valeur, "random") && std::strcmp(valeur, "first")))
-        return erreur("random or first");
+      if (!valeur || (std::strcmp(valeur, "random") && std::strcmp(valeur, "first") &&
+                      std::strcmp(valeur, "expert")))
+        return erreur("random, first or expert");
       o.premier = std::strcmp(valeur, "first") == 0;
+      o.expert = std::strcmp(valeur, "expert") == 0;
       ++i;
     } else if (a == "--parties") {
       if (!valeur || !entier(valeur, 1, 5, v) || v % 2 == 0) return erreur("1, 3 or 5");

@@ -137,6 +137,8 @@ PartieSim::PartieSim(const OptionsPlay& o, std::ostream& out)
   // The level asked for wins over the file's, which the game reads at every
   // match and every deal; the file itself keeps the player's level.
   jeu_.niveau = jeu_.niveauimpose = static_cast<int16_t>(o.level);
+  jeu_.graineexpert = o.seed;
+  jeu_.dureesexpert = &dureesexpert;
   // Without --dir nothing reads the settings file afterwards: play without one.
   if (o.dir.empty()) jeu_.fichiericf.clear();
   ihm_.jeu = &jeu_;

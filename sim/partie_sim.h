@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "commandes.h"
 #include "engine/hasard_rapide.h"
@@ -64,6 +65,8 @@ class PartieSim {
   long gagneesjoueur = 0, gagneesordi = 0, nulles = 0;
   long pointsjoueur = 0, pointsordi = 0;
   long donnes = 0;
+  // The time of each decision of the Expert, in milliseconds.
+  std::vector<double> dureesexpert;
 
  private:
   friend class JournalSim;

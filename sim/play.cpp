@@ -1,7 +1,9 @@
 #include <stdlib.h>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
 #include "commandes.h"
 #include "partie_sim.h"
@@ -37,6 +39,7 @@ int play(const OptionsPlay& o, std::ostream& out, std::ostream& err) {
   const auto debut = std::chrono::steady_clock::now();
   bool ok;
   long donnes, gj, go, gn, pj, po;
+  std::vector<double> durees;
   {
     PartieSim partie(o, out);
     ok = partie.joue(err);
@@ -46,6 +49,7 @@ int play(const OptionsPlay& o, std::ostream& out, std::ostream& err) {
     gn = partie.nulles;
     pj = partie.pointsjoueur;
     po = partie.pointsordi;
+    durees = std::move(partie.dureesexpert);
   }
   const double secondes =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
@@ -56,7 +60,18 @@ int play(const OptionsPlay& o, std::ostream& out, std::ostream& err) {
   if (!o.trace) {
     out << "{\"ev\":\"resume\",\"deals\":" << donnes << ",\"gagnees\":{\"joueur\":" << gj
         << ",\"ordi\":" << go << ",\"nul\":" << gn << "},\"points\":{\"joueur\":" << pj
-        << ",\"ordi\":" << po << "},\"secondes\":" << secondes << "}\n";
+        << ",\"ordi\":" << po << "},\"secondes\":" << secondes;
+    if (o.expert || o.level == 4) {
+      std::sort(durees.begin(), durees.end());
+      auto rang = [&durees](double q) {
+        if (durees.empty()) return 0.0;
+        const auto i = static_cast<size_t>(q * static_cast<double>(durees.size() - 1) + 0.5);
+        return durees[std::min(i, durees.size() - 1)];
+      };
+      out << ",\"expert_ms\":{\"p50\":" << rang(0.5) << ",\"p95\":" << rang(0.95)
+          << ",\"max\":" << (durees.empty() ? 0.0 : durees.back()) << "}";
+    }
+    out << "}\n";
   }
   out.flush();
   return ok ? 0 : 1;

@@ -8,6 +8,7 @@
 #include "engine/affichage.h"
 #include "engine/donne.h"
 #include "engine/pli.h"
+#include "expert/decision_jeu.h"
 
 namespace tarvine {
 
@@ -25,6 +26,27 @@ int secours(const Jeu& jeu, const std::array<bool, 5>& permises) {
   for (int k = 0; k < 5; ++k)
     if (!jeu.mainordi[k].vide()) return k;
   return AUCUNE;
+}
+
+// The Expert's card. It takes the turned-up card with its trump seven as
+// soon as it may, then thinks; Confirmé's choice stands in when the Expert
+// finds no world that fits what it knows. ANNULE: the game moved on while it
+// was thinking (a new deal, a new match).
+constexpr int ANNULE = -2;
+
+int choixexpert(Jeu& jeu) {
+  if (cartesrestantes(jeu) > 0 && jeu.septechange == 0 && ordiasept(jeu)) {
+    ordiechangesept(jeu);
+    strategieordi(jeu);
+  }
+  const int16_t encours = jeu.donneencours;
+  const int16_t plis = jeu.nbplis;
+  const expert::Decision d = decisionexpert(jeu, 1);
+  if (jeu.donneencours != encours || jeu.nbplis != plis || jeu.tourjoueur != 0) return ANNULE;
+  const auto permises = cartespermises(jeu);
+  if (d.slot >= 0 && d.slot < 5 && permises[d.slot]) return d.slot;
+  const int s = cherchecartes(jeu, permises).meilleure;
+  return s != AUCUNE ? s : secours(jeu, permises);
 }
 
 }  // namespace
@@ -47,10 +69,15 @@ void tourordi(Jeu& jeu) {
     jeu.table.devant(L_cartejoueur);
     jeu.table.devant(L_carteordi);
   }
-  const auto permises = cartespermises(jeu);
-  int s = choixniveau(jeu, cherchecartes(jeu, permises));
-  if (s == AUCUNE) s = secours(jeu, permises);
-  if (s == AUCUNE) return;
+  int s;
+  if (jeu.niveau == 4) {
+    s = choixexpert(jeu);
+  } else {
+    const auto permises = cartespermises(jeu);
+    s = choixniveau(jeu, cherchecartes(jeu, permises));
+    if (s == AUCUNE) s = secours(jeu, permises);
+  }
+  if (s < 0) return;
 
   if (cartesrestantes(jeu) <= 0) jeu.septechange = -1;
   if (jeu.septechange == 0 &&

@@ -64,6 +64,7 @@ void melange(Jeu& jeu) {
 
 void nouvelledonne(Jeu& jeu) {
   jeu.annoncesfaites = {};
+  jeu.montreesordi = 0;
   jeu.quinteamarquer = 0;
   jeu.quinteamontrer = 0;
   arretepausesept(jeu);  // a new deal ends an "Au Sept !" pause still on the table

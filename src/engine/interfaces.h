@@ -4,6 +4,7 @@
 // tarvine-sim each implement them.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +61,9 @@ class Ihm {
 
   // The blocking pause before a trick is resolved: painting goes on, input is refused.
   virtual void attendre(double secondes) = 0;
+  // The computer thinks: runs the work and returns when it is done. The
+  // window runs it on a worker thread and keeps painting meanwhile.
+  virtual void reflechir(const std::function<void()>& travail) { travail(); }
   // Redraw the table at once from the table model.
   virtual void rafraichir() {}
   virtual void bip() {}

@@ -10,12 +10,13 @@
 #include "engine/interfaces.h"
 #include "engine/journal.h"
 #include "engine/modele_table.h"
+#include "expert/etat_expert.h"
 #include "locale/textes.h"
 #include "settings/reglages.h"
 
 namespace tarvine {
 
-struct Jeu : EtatDonne, EtatMatch, EtatOrdi, EtatAnnonces, Reglages, Textes {
+struct Jeu : EtatDonne, EtatMatch, EtatOrdi, EtatAnnonces, EtatExpert, Reglages, Textes {
   Jeu(Ihm& i, Son& s, Hasard& h) : ihm(i), son(s), hasard(h) {}
 
   Ihm& ihm;

@@ -161,7 +161,7 @@ void chargeoptions(Jeu& jeu, bool appliquer) {
   jeu.animcartes = boite(v(5));
 
   jeu.niveau = jeu.niveauimpose != 0 ? jeu.niveauimpose : v(4);
-  if (jeu.niveau >= 1 && jeu.niveau <= 3) o.niveauchoisi = jeu.niveau - 1;
+  if (jeu.niveau >= 1 && jeu.niveau <= 4) o.niveauchoisi = jeu.niveau - 1;
 
   jeu.modebdroit = drapeau(v(2));
   jeu.table.mainglissable = true;

@@ -38,7 +38,7 @@ void activeoptions(Jeu& jeu) {
 }
 
 void choisirniveau(Jeu& jeu, int choix) {
-  if (choix >= 0 && choix <= 2) jeu.options.niveauchoisi = choix;
+  if (choix >= 0 && choix <= 3) jeu.options.niveauchoisi = choix;
 }
 
 void cochetriauto(Jeu& jeu, int16_t etat) { jeu.triauto = boite(etat); }

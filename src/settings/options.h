@@ -13,7 +13,7 @@ namespace tarvine {
 void activeoptions(Jeu& jeu);
 
 // The controls. A box set to the state it already has does nothing.
-void choisirniveau(Jeu& jeu, int choix);  // Option1 0..2
+void choisirniveau(Jeu& jeu, int choix);  // Option1 0..3
 void cochetriauto(Jeu& jeu, int16_t etat);
 void cocheanimcartes(Jeu& jeu, int16_t etat);
 // The quinte variant follows the box at once.

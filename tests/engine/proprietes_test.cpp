@@ -60,13 +60,23 @@ TEST(Proprietes, EveryCardAccountedForAndPointsAddUp) {
     uint64_t seed;
     bool premier;
     bool annonces;
-  } runs[] = {{1, false, false}, {2, true, false}, {3, false, true}};
+    int level = 3;
+    bool expert = false;
+    long deals = 1000;
+  } runs[] = {{1, false, false},
+              {2, true, false},
+              {3, false, true},
+              {4, false, true, 4, false, 12},
+              {5, false, false, 3, true, 12},
+              {6, false, false, 4, true, 12}};
   for (const auto& r : runs) {
     sim::OptionsPlay o;
     o.seed = r.seed;
-    o.deals = 1000;
+    o.deals = r.deals;
     o.premier = r.premier;
     o.announce = o.exchange = r.annonces;
+    o.level = r.level;
+    o.expert = r.expert;
     std::ostringstream sortie, erreurs;
     sim::PartieSim partie(o, sortie);
     Controle controle;
@@ -76,7 +86,7 @@ TEST(Proprietes, EveryCardAccountedForAndPointsAddUp) {
       if (controle.fautes.size() < 10) controle.compte();
     };
     ASSERT_TRUE(partie.joue(erreurs)) << erreurs.str();
-    EXPECT_EQ(controle.donnes, 1000);
+    EXPECT_EQ(controle.donnes, r.deals);
     EXPECT_TRUE(controle.fautes.empty()) << "seed " << r.seed << ": " << controle.fautes.front();
   }
 }

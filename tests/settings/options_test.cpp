@@ -247,3 +247,25 @@ TEST_F(Options, OkSortsAFullHandDuringTheDrawOnly) {
 
 }  // namespace
 }  // namespace tarvine::test
+
+namespace tarvine::test {
+namespace {
+
+// The fourth level, the Expert: a file holding 4 selects it, and OK on it writes 4.
+TEST_F(Options, TheExpertIsTheFourthLevel) {
+  ecritfichier("tarvine.icf",
+               fichierreglages({1, 0, 3, 4, 1, 0, 0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 4, 2, 1, 15, 1}));
+  activeoptions(t.jeu);
+  EXPECT_EQ(t.jeu.options.niveauchoisi, 3);
+  EXPECT_EQ(t.jeu.niveau, 4);
+  choisirniveau(t.jeu, 1);
+  choisirniveau(t.jeu, 3);
+  okoptions(t.jeu);
+  EXPECT_EQ(t.jeu.niveau, 4);
+  EXPECT_EQ(valeur(4), 4);
+  choisirniveau(t.jeu, 4);
+  EXPECT_EQ(t.jeu.options.niveauchoisi, 3) << "there is no fifth level";
+}
+
+}  // namespace
+}  // namespace tarvine::test

@@ -1,0 +1,58 @@
+#pragma once
+// The Expert: perfect-information Monte Carlo over a side's view. It deals
+// the cards it cannot see many times in ways that fit what it knows, solves
+// each such world with alpha-beta, and plays the card that does best on
+// average; once the stock is used up both hands are known and the rest of
+// the deal is solved exactly.
+
+#include <cstdint>
+#include <vector>
+
+#include "expert/vue.h"
+
+namespace tarvine::expert {
+
+// Why the Expert chose its card, for the hint's caption.
+enum class Raison {
+  Aucune,
+  Seule,        // the only card allowed
+  PrendDix,     // takes the ten
+  PrendAs,      // takes the ace
+  Coupe,        // trumps to take the trick
+  Prend,        // takes the trick
+  GardeAtout,   // keeps its trumps
+  Defausse,     // throws away a small card
+  Maitresse,    // plays a master card
+  Atout,        // leads trumps
+  Annonce,      // announces with this card
+  EntamePetit,  // leads low
+};
+constexpr int NB_RAISONS = 12;
+
+struct Reglages {
+  int mondes = 20;        // sampled worlds per decision
+  int plis = 2;           // tricks searched while the stock lasts
+  int tiragesfinaux = 2;  // with this many draws left or fewer, search to the end
+};
+
+struct Decision {
+  int slot = -1;  // the slot of the hand to play, -1 when the view fits no world
+  Raison raison = Raison::Aucune;
+  long noeuds = 0;
+};
+
+// The card to play. graine seeds the sampled worlds.
+Decision decide(const Vue& v, uint64_t graine, const Reglages& r = Reglages{});
+
+// The announcements the side makes as it plays the card of slot: the quinte
+// when its five cards are tens and aces, and the best mariage, tierce or
+// quarteron that holds that card, each as the slots to show. A combination
+// is kept until one of its cards is played: a mariage may still become a
+// tierce, and nothing is lost by waiting.
+std::vector<std::vector<int>> annoncesavec(const Vue& v, int slot);
+
+// A seed for a decision: the game's seed mixed with the position, so that
+// asking twice about the same position gives the same answer.
+uint64_t grainepour(const Vue& v, uint64_t graine);
+
+}  // namespace tarvine::expert

@@ -1,0 +1,222 @@
+// The Expert: its rules against the engine's, its exact endgame against a
+// plain minimax, what a side's view holds, and its decisions.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "computer/position_ordi.h"
+#include "computer/tourordi.h"
+#include "engine/pli.h"
+#include "expert/cartes_bits.h"
+#include "expert/conseil.h"
+#include "expert/expert.h"
+#include "expert/position.h"
+#include "expert/recherche.h"
+#include "expert/vue.h"
+
+namespace tarvine::test {
+namespace {
+
+using expert::bit;
+using expert::code;
+
+std::vector<int> paquetmelange(std::mt19937& g) {
+  std::vector<int> p(32);
+  for (int i = 0; i < 32; ++i) p[i] = i;
+  std::shuffle(p.begin(), p.end(), g);
+  return p;
+}
+
+// The follow rule once the stock is used up, and before: the search allows
+// exactly the cards the engine's rule accepts.
+TEST(ExpertRegles, TheFollowRuleIsTheEngines) {
+  std::mt19937 g(7);
+  for (int essai = 0; essai < 2000; ++essai) {
+    const auto p = paquetmelange(g);
+    Table t;
+    const int n = 1 + essai % 5;
+    for (int i = 0; i < 5; ++i)
+      static_cast<Carte&>(t.jeu.mainordi[i]) = i < n ? expert::carte(p[i]) : Carte{};
+    t.jeu.plijoueur = expert::carte(p[10]);
+    t.jeu.talon = expert::carte(p[11]);
+    t.jeu.ordicommence = 0;
+    t.jeu.indexpioche = essai % 3 == 0 ? 21 : 34;
+
+    expert::Position pos;
+    for (int i = 0; i < n; ++i) pos.main[1] |= bit(p[i]);
+    pos.atout = static_cast<uint8_t>(indexcouleur(t.jeu.talon.couleur));
+    pos.meneur = 0;
+    pos.table = static_cast<int8_t>(p[10]);
+    pos.np = t.jeu.indexpioche <= 31 ? 2 : 0;
+    const uint32_t legaux = expert::coupslegaux(pos);
+    for (int i = 0; i < n; ++i)
+      EXPECT_EQ((legaux & bit(p[i])) != 0, cartejouable(t.jeu, i) != 0)
+          << "essai " << essai << " slot " << i;
+  }
+}
+
+// A plain minimax over the rest of a deal whose hands are both known, in
+// points; cumul is camp 1's lead so far, which earns the bonus of a deal won.
+int minimax(const expert::Position& p, int cumul) {
+  if (p.table < 0 && (p.main[0] | p.main[1]) == 0) {
+    const int bonus = expert::BONUS_GAIN / expert::ECHELLE;
+    return cumul > 0 ? bonus : cumul < 0 ? -bonus : 0;
+  }
+  expert::Position q = p;
+  const int camp = q.ajouer();
+  const int avant = (camp == 1 ? 1 : -1) * expert::avantdejouer(q);
+  int meilleur = camp == 1 ? -100000 : 100000;
+  for (uint32_t m = expert::coupslegaux(q); m; m &= m - 1) {
+    expert::Position r = q;
+    const int g = expert::joue(r, expert::premier(m));
+    const int v = g + minimax(r, cumul + avant + g);
+    meilleur = camp == 1 ? std::max(meilleur, v) : std::min(meilleur, v);
+  }
+  return meilleur + avant;
+}
+
+TEST(ExpertRecherche, TheEndgameIsSolvedExactly) {
+  std::mt19937 g(11);
+  expert::Recherche r;
+  for (int essai = 0; essai < 300; ++essai) {
+    const auto c = paquetmelange(g);
+    const int n = 2 + essai % 4;  // cards in each hand
+    expert::Position p;
+    for (int i = 0; i < n; ++i) p.main[0] |= bit(c[i]), p.main[1] |= bit(c[n + i]);
+    p.atout = static_cast<uint8_t>(c[31] / 8);
+    p.meneur = static_cast<int8_t>(essai % 2);
+    p.nbplis = static_cast<uint8_t>(16 - n);
+    p.annonces = {0x1f, 0x1f};  // announcements apart
+    if (essai % 3 == 0) {       // the leader's card already on the table
+      p.table = static_cast<int8_t>(c[2 * n]);
+      p.main[1 - p.meneur] |= bit(c[2 * n + 1]);
+      p.nbplis = static_cast<uint8_t>(16 - n - 1);
+    }
+    const int avance = static_cast<int>(g() % 41) - 20;
+    r.nouveaumonde();
+    EXPECT_EQ(r.valeur(p, expert::JUSQUALAFIN, -30000, 30000, expert::ECHELLE * avance),
+              expert::ECHELLE * minimax(p, avance))
+        << "essai " << essai;
+  }
+}
+
+// The pack's rows hold the cards that are in no hand, so that a position
+// made by hand is a whole deal: what is not in a hand is in the tricks.
+void plisderriere(Jeu& jeu) {
+  uint32_t mains = 0;
+  for (const Carte& c : jeu.mainjoueur) mains |= bit(code(c));
+  for (const auto& c : jeu.mainordi) mains |= bit(code(c));
+  jeu.nbcartesjoueur = 0;
+  for (int k = 0; k < 32; ++k)
+    if (!(mains & bit(k))) jeu.plisjoueur[jeu.nbcartesjoueur++] = expert::carte(k);
+  jeu.nbplis = static_cast<int16_t>(jeu.nbcartesjoueur / 2);
+}
+
+// The turned-up card of a position made by hand lies in row 10, as dealt.
+void retourne(Jeu& jeu) {
+  jeu.paquet[10].rang = jeu.talon.rang;
+  jeu.paquet[10].couleur = jeu.talon.couleur;
+}
+
+TEST(ExpertDecision, TakesTheTenWithTheAce) {
+  // The player leads the ten of hearts at the first trick; clubs are trumps.
+  Position pos({"1C", "2C", "2P", "3P", "8H"}, {"1H", "4C", "5C", "6P"}, "3T", 11);
+  pos.mene("7H");
+  retourne(pos.jeu);
+  const expert::Vue v = expert::vuede(pos.jeu, 1);
+  EXPECT_EQ(v.connuesadverses, 0u);
+  const expert::Decision d = expert::decide(v, 1);
+  EXPECT_EQ(d.slot, 4);
+  EXPECT_EQ(d.raison, expert::Raison::PrendDix);
+  EXPECT_EQ(texteconseil(pos.jeu, d.raison), "Conseil : prend le dix");
+  const expert::Decision encore = expert::decide(v, 1);
+  EXPECT_EQ(encore.slot, d.slot) << "the same position and seed decide the same";
+  EXPECT_EQ(encore.noeuds, d.noeuds);
+}
+
+TEST(ExpertDecision, SolvesTheLastTricksFromTheKnownHands) {
+  // After the last draw, two tricks left, spades trumps: the computer leads
+  // with the ace of hearts and the ten of spades against the player's ace of
+  // spades and eight of hearts. Every card not seen is the player's; the
+  // Expert plays the lead the exact solution prefers (the ten, so that the
+  // ace of hearts takes the last trick).
+  Position pos({"8H", "7P", "", "", ""}, {"8P", "2H", "", "", ""}, "3P", 34);
+  plisderriere(pos.jeu);
+  pos.jeu.septechange = -1;
+  const expert::Vue v = expert::vuede(pos.jeu, 1);
+  expert::Inconnues in;
+  ASSERT_TRUE(expert::inconnues(v, in));
+  EXPECT_EQ(in.cartes, bit(code(C("8P"))) | bit(code(C("2H"))));
+  EXPECT_EQ(in.dansmainadverse, 2) << "every card not seen is in the player's hand";
+  expert::Position p;
+  p.main = {bit(code(C("8P"))) | bit(code(C("2H"))), bit(code(C("8H"))) | bit(code(C("7P")))};
+  p.atout = 2;
+  p.meneur = 1;
+  p.nbplis = 14;
+  p.annonces = {0x1f, 0x1f};
+  expert::Position coeur = p, pique = p;
+  const int gcoeur = expert::joue(coeur, code(C("8H")));
+  const int gpique = expert::joue(pique, code(C("7P")));
+  const int vcoeur = gcoeur + minimax(coeur, gcoeur);
+  const int vpique = gpique + minimax(pique, gpique);
+  ASSERT_NE(vcoeur, vpique);
+  EXPECT_EQ(expert::decide(v, 5).slot, vcoeur > vpique ? 0 : 1);
+}
+
+TEST(ExpertVue, ASideSeesOnlyWhatItMayKnow) {
+  // Hearts trumps. The player showed its mariage of diamonds; the computer
+  // showed its mariage of spades.
+  Position pos({"5P", "6P", "1C", "2C", "3C"}, {"5C", "6C", "8T", "7T", "1T"}, "4H", 13);
+  retourne(pos.jeu);
+  marquevue(pos.jeu, C("5C"));
+  marquevue(pos.jeu, C("6C"));
+  pos.jeu.montreesordi = bit(code(C("5P"))) | bit(code(C("6P")));
+  const expert::Vue ordi = expert::vuede(pos.jeu, 1);
+  EXPECT_EQ(ordi.connuesadverses, bit(code(C("5C"))) | bit(code(C("6C"))));
+  const expert::Vue joueur = expert::vuede(pos.jeu, 0);
+  EXPECT_EQ(joueur.connuesadverses, bit(code(C("5P"))) | bit(code(C("6P"))));
+  EXPECT_EQ(joueur.main[2], C("8T"));
+
+  // The player took the turned-up jack with its seven: the computer knows.
+  pos.jeu.talon = C("1H");
+  const expert::Vue apres = expert::vuede(pos.jeu, 1);
+  EXPECT_TRUE(apres.connuesadverses & bit(code(C("4H"))));
+}
+
+TEST(ExpertDecision, AViewNoWorldFitsFallsBackToConfirme) {
+  // The computer's ace of hearts is also in the player's tricks: a corrupt
+  // state. The Expert finds no world and Confirmé's card is played.
+  auto joue = [](int niveau) {
+    Position pos({"1C", "2C", "2P", "3P", "8H"}, {"1H", "4C", "5C", "6P", "7P"}, "3T", 13);
+    pos.jeu.plisjoueur[0] = C("8H");
+    pos.jeu.plisjoueur[1] = C("7H");
+    pos.jeu.nbcartesjoueur = 2;
+    retourne(pos.jeu);
+    pos.jeu.niveau = static_cast<int16_t>(niveau);
+    EXPECT_EQ(expert::decide(expert::vuede(pos.jeu, 1), 1).slot, -1);
+    tourordi(pos.jeu);
+    return pos.jeu.pliordi;
+  };
+  const Carte confirme = joue(3);
+  EXPECT_FALSE(confirme.vide());
+  EXPECT_EQ(joue(4), confirme);
+}
+
+TEST(ExpertConseil, OnlyWhenThePlayerIsToPlay) {
+  Position pos({"1C", "2C", "2P", "3P", "8H"}, {"1H", "4C", "5C", "6P", "7P"}, "3T", 11);
+  pos.jeu.ordicommence = 0;
+  pos.jeu.tourjoueur = -1;
+  EXPECT_TRUE(conseilpossible(pos.jeu));
+  pos.jeu.tourjoueur = 0;  // the computer thinks, or the seven pause runs
+  EXPECT_FALSE(conseilpossible(pos.jeu));
+  pos.jeu.tourjoueur = -1;
+  pos.jeu.ordicommence = -1;  // the computer leads and has not played yet
+  EXPECT_FALSE(conseilpossible(pos.jeu));
+  pos.jeu.ordiajoue = true;
+  EXPECT_TRUE(conseilpossible(pos.jeu));
+}
+
+}  // namespace
+}  // namespace tarvine::test
