@@ -19,6 +19,10 @@ struct TextesTarvine {
   std::string M_Jeu, M_Debut, M_Quitter;
   std::string M_Options, M_Niveaux, M_Musique, M_reinitscores;
   std::string aide, regle, commentjouer, apropos;
+  // The hint: its menu entry, the caption's start, and the reasons the
+  // Expert gives, by expert::Raison.
+  std::string conseil, debutconseil;
+  std::array<std::string, 12> raisonsconseil{};
 
   std::string auseptmessage;  // label inside CAtout during the seven pause
   std::string annulesept;     // its button
@@ -62,7 +66,7 @@ struct TextesDebut {
 struct TextesNiveaux {
   std::string titre;
   std::string Frame1, Frame2, Frame4;
-  std::array<std::string, 3> Option1{};  // the three levels
+  std::array<std::string, 4> Option1{};  // the four levels
   std::string triauto, bdroit, doubleclique, animcartes, auseptoption, optcinquante;
   std::string Label3, Label4, Label5, Label6, auseptattentelabel;
   std::string Annuler;

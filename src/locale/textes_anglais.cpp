@@ -19,6 +19,20 @@ void fenetresanglais(Textes& t) {
   f.regle = "&Game Rules";
   f.commentjouer = "&How to Play";
   f.apropos = "&About Tarvine";
+  f.conseil = "H&int";
+  f.debutconseil = "Hint: ";
+  f.raisonsconseil = {"",
+                      "the only card allowed",
+                      "takes the ten",
+                      "takes the ace",
+                      "trumps to take the trick",
+                      "takes the trick",
+                      "keeps the trumps",
+                      "throws away a small card",
+                      "a master card",
+                      "draws out the trumps",
+                      "declares with this card",
+                      "leads low"};
   f.auseptmessage = "To the 7 !";
   f.annulesept = "Stop";
   f.Label3 = "Stock";
@@ -48,7 +62,7 @@ void fenetresanglais(Textes& t) {
   n.Frame1 = "Skills";
   n.Frame2 = "Game Options";
   n.Frame4 = "General Options";
-  n.Option1 = {"Beginner", "Intermediate", "Expert"};
+  n.Option1 = {"Beginner", "Intermediate", "Expert", "Master"};
   n.triauto = "Automatic Sorting of Cards";
   n.bdroit = "Right click to play available";
   n.doubleclique = "Double click to play available";

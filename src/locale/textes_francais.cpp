@@ -19,6 +19,20 @@ void fenetresfrancais(Textes& t) {
   f.regle = "&Règles du jeu";
   f.commentjouer = "&Comment jouer";
   f.apropos = "&A propos de la tarvine";
+  f.conseil = "C&onseil";
+  f.debutconseil = "Conseil : ";
+  f.raisonsconseil = {"",
+                      "seule carte permise",
+                      "prend le dix",
+                      "prend l'as",
+                      "coupe pour prendre le pli",
+                      "prend le pli",
+                      "garde l'atout",
+                      "se défait d'une petite carte",
+                      "carte maîtresse",
+                      "fait tomber les atouts",
+                      "annonce avec cette carte",
+                      "entame petit"};
   f.auseptmessage = "Au Sept !";
   f.annulesept = "Terminer";
   f.Label3 = "Cartes à Piocher";
@@ -48,7 +62,7 @@ void fenetresfrancais(Textes& t) {
   n.Frame1 = "Niveaux";
   n.Frame2 = "Options de jeu";
   n.Frame4 = "Options générales";
-  n.Option1 = {"Débutant", "Amateur", "Confirmé"};
+  n.Option1 = {"Débutant", "Amateur", "Confirmé", "Expert"};
   n.triauto = "Tri Automatique des cartes";
   n.bdroit = "Activation bouton droit pour jouer";
   n.doubleclique = "Activation double-click pour jouer";

@@ -26,6 +26,7 @@
 #include "table/f_debut2.h"
 #include "table/image_carte.h"
 #include "table/pause.h"
+#include "table/reflexion.h"
 #include "table/tapis.h"
 #include "ui/polices.h"
 #include "windows/boite_message.h"
@@ -127,6 +128,7 @@ F_Tarvine::F_Tarvine(Son& son, Hasard& hasard, int16_t langue, QWidget* parent)
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   construittable();
   construitmenus();
+  construitconseil();
   metlargeur(jeu_.table.largeur);
 
   Timer1.setInterval(INTERVALLE_TIMER1);
@@ -291,6 +293,7 @@ void F_Tarvine::demarre() {
 }
 
 void F_Tarvine::appelle(const std::function<void()>& action) {
+  cacheconseil();
   {
     const Occupe occupe(occupe_);
     action();
@@ -328,6 +331,13 @@ void F_Tarvine::attendre(double secondes) {
   synchronise();
   const Occupe occupe(occupe_);
   pausebloquante(secondes);
+}
+
+void F_Tarvine::reflechir(const std::function<void()>& travail) {
+  // The gestures on the cards stay refused (a call into the game is under
+  // way); painting, timers and menus go on.
+  synchronise();
+  reflexion(travail);
 }
 
 void F_Tarvine::rafraichir() {

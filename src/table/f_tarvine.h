@@ -56,6 +56,7 @@ class F_Tarvine : public QMainWindow, public Ihm {
   bool chargeimage(int lieu, const std::string& fichier) override;
   bool chargefond(const std::string& fichier) override;
   void attendre(double secondes) override;
+  void reflechir(const std::function<void()>& travail) override;
   void rafraichir() override;
   void bip() override;
   void quitter() override;
@@ -87,10 +88,17 @@ class F_Tarvine : public QMainWindow, public Ihm {
   F_Score* F_Score_ = nullptr;
 
   QAction *M_Debut = nullptr, *M_Quitter = nullptr, *M_Niveaux = nullptr, *M_Musique = nullptr,
-          *M_reinitscores = nullptr, *regle = nullptr, *commentjouer = nullptr, *apropos = nullptr;
+          *M_reinitscores = nullptr, *regle = nullptr, *commentjouer = nullptr, *apropos = nullptr,
+          *conseil = nullptr;
   QMenu *M_Jeu = nullptr, *M_Options = nullptr, *aide = nullptr;
 
   int16_t dernierbouton() const { return dernierbouton_; }
+
+  // The hint: the Expert, from the player's view, outlines the card it
+  // would play and says why beside the hand, until the next gesture.
+  void montreconseil();
+  QWidget* contourconseil = nullptr;
+  QLabel* legendeconseil = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -113,6 +121,8 @@ class F_Tarvine : public QMainWindow, public Ihm {
   Cible cible(QPoint global) const;
 
   void changelangue();
+  void construitconseil();
+  void cacheconseil();
 
   Echelle echelle_;
   CacheImages cache_;

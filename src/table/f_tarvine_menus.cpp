@@ -56,6 +56,12 @@ void F_Tarvine::construitmenus() {
   apropos = aide->addAction(QString());
   apropos->setObjectName("apropos");
   apropos->setShortcut(Qt::Key_F12);
+  // F5: no other key of the game uses it, and it types no letter of the
+  // table's hidden word.
+  conseil = aide->addAction(QString());
+  conseil->setObjectName("conseil");
+  conseil->setShortcut(Qt::Key_F5);
+  connect(conseil, &QAction::triggered, this, [this] { montreconseil(); });
 
   connect(M_Debut, &QAction::triggered, this,
           [this] { appelle([this] { tarvine::nouveaujeu(jeu_); }); });
@@ -95,6 +101,7 @@ void F_Tarvine::mettextes() {
   regle->setText(q(t.regle));
   commentjouer->setText(q(t.commentjouer));
   apropos->setText(q(t.apropos));
+  conseil->setText(q(t.conseil));
 
   Label3->setText(q(t.Label3));
   Label2->setText(q(t.Label2));
@@ -124,6 +131,7 @@ void F_Tarvine::mettextes() {
 }
 
 void F_Tarvine::changelangue() {
+  cacheconseil();
   basculelangue(jeu_);
   mettextes();
   synchronise();

@@ -22,6 +22,8 @@ namespace {
 
 // Boxes, labels and lists are one line high; lists a little more.
 constexpr double HAUTEUR_LIGNE = 255;
+constexpr double HAUT_EXPERT = 1200;
+constexpr double HAUTEUR_FRAME1 = 1500;
 constexpr double HAUTEUR_LISTE = 315;
 
 template <typename W>
@@ -68,10 +70,12 @@ F_Niveaux::F_Niveaux(Jeu& jeu, const Echelle& e, QWidget* parent)
   setFixedSize(e.px(6675), e.px(4485));
 
   // Level. The choices are placed on the window; the frame is at 40,0.
-  Frame1 = controle<QGroupBox>(this, "Frame1", e.rect(40, 0, 3255, 1455));
+  // The fourth level, the Expert, stands in the frame's lower margin: the
+  // frame grows to hold it and the rest of the window stays where it is.
+  Frame1 = controle<QGroupBox>(this, "Frame1", e.rect(40, 0, 3255, HAUTEUR_FRAME1));
   auto* niveaux = new QButtonGroup(this);
-  const double hauts[3] = {240, 600, 960};
-  for (int i = 0; i < 3; ++i) {
+  const double hauts[4] = {240, 600, 960, HAUT_EXPERT};
+  for (int i = 0; i < 4; ++i) {
     Option1[i] = controle<QRadioButton>(Frame1, "", e.rect(800, hauts[i], 2295, HAUTEUR_LIGNE));
     Option1[i]->setObjectName(QString("Option1_%1").arg(i));
     niveaux->addButton(Option1[i], i);
@@ -137,7 +141,7 @@ void F_Niveaux::reagit(Reaction reaction) {
 
 void F_Niveaux::relie() {
   Jeu& j = jeu_;
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < 4; ++i)
     connect(Option1[i], &QRadioButton::toggled, this, [this, &j, i](bool coche) {
       if (coche) reagit([&] { choisirniveau(j, i); });
     });
@@ -193,7 +197,7 @@ void F_Niveaux::mettextes() {
   Frame2->setTitle(q(t.Frame2));
   Frame3->setTitle(q(t.Frame3));
   Frame4->setTitle(q(t.Frame4));
-  for (int i = 0; i < 3; ++i) Option1[i]->setText(q(t.Option1[i]));
+  for (int i = 0; i < 4; ++i) Option1[i]->setText(q(t.Option1[i]));
   triauto->setText(q(t.triauto));
   auseptoption->setText(q(t.auseptoption));
   optcinquante->setText(q(t.optcinquante));
@@ -235,7 +239,7 @@ void F_Niveaux::affiche() {
   silence.reserve(controles.size());
   for (QWidget* w : controles) silence.emplace_back(w);
 
-  if (o.niveauchoisi >= 0 && o.niveauchoisi < 3) Option1[o.niveauchoisi]->setChecked(true);
+  if (o.niveauchoisi >= 0 && o.niveauchoisi < 4) Option1[o.niveauchoisi]->setChecked(true);
   triauto->setChecked(jeu_.triauto != 0);
   animcartes->setChecked(jeu_.animcartes != 0);
   optcinquante->setChecked(jeu_.optcinquante != 0);

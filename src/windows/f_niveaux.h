@@ -36,7 +36,7 @@ class F_Niveaux : public QDialog {
   void affiche();
 
   QGroupBox *Frame1, *Frame2, *Frame3, *Frame4;
-  std::array<QRadioButton *, 3> Option1{};
+  std::array<QRadioButton *, 4> Option1{};
   QCheckBox *triauto, *auseptoption, *optcinquante, *animcartes, *bdroit, *doubleclique;
   QSlider *tpssept, *Tempsattente;
   QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label10;

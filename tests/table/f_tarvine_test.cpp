@@ -6,10 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <condition_variable>
+#include <mutex>
+#include <tuple>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -25,6 +29,7 @@
 #include "table/f_debut2.h"
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
+#include "table/reflexion.h"
 #include "table/tapis.h"
 
 using namespace tarvine;
@@ -122,6 +127,9 @@ class FTarvineTest : public QObject {
   void septsousfenetre();
   void annonceordientiere();
   void aideparf1();
+  void conseil();
+  void expertjouedanslafenetre();
+  void reflexionlaisselafenetrevivre();
 };
 
 void FTarvineTest::partie_data() {
@@ -453,6 +461,95 @@ void FTarvineTest::aideparf1() {
   QTRY_VERIFY(aide->isMaximized());
   QTRY_COMPARE(texte->geometry().bottom(), aide->height() - 1);
   aide->hide();
+}
+
+void FTarvineTest::conseil() {
+  Table t(0);
+  Repondeur r;
+  commence(t, r);
+  F_Tarvine& f = t.fenetre;
+  Jeu& j = f.jeu();
+
+  // F5, in the help menu, and no other action of the window answers to it.
+  QCOMPARE(f.conseil->shortcut(), QKeySequence(Qt::Key_F5));
+  QVERIFY(f.aide->actions().contains(f.conseil));
+  for (const QAction* a : f.findChildren<QAction*>())
+    if (a != f.conseil) QVERIFY2(a->shortcut() != f.conseil->shortcut(), qPrintable(a->text()));
+
+  const auto avant = std::make_tuple(j.mainjoueur, j.pointsjoueur, j.pointsordi, j.tourjoueur,
+                                     j.indexpioche, j.paquet[0].vue, j.annoncesfaites);
+  std::array<int16_t, 32> vues{};
+  for (int i = 0; i < 32; ++i) vues[i] = j.paquet[i].vue;
+  f.conseil->trigger();
+  QTRY_VERIFY(f.contourconseil->isVisible());
+  // The outline surrounds one of the hand's cards; the caption says why.
+  int entoure = -1;
+  for (int i = 0; i < 5; ++i)
+    if (f.contourconseil->geometry().contains(f.images[lieujeu(i)]->geometry())) entoure = i;
+  QVERIFY(entoure >= 0);
+  QVERIFY(!j.mainjoueur[entoure].vide());
+  QVERIFY(f.legendeconseil->isVisible());
+  QVERIFY(f.legendeconseil->text().startsWith("Conseil : "));
+  QVERIFY(f.legendeconseil->text().size() > QString("Conseil : ").size());
+  // The hint changes nothing of the game.
+  QVERIFY(std::make_tuple(j.mainjoueur, j.pointsjoueur, j.pointsordi, j.tourjoueur, j.indexpioche,
+                          j.paquet[0].vue, j.annoncesfaites) == avant);
+  for (int i = 0; i < 32; ++i) QCOMPARE(j.paquet[i].vue, vues[i]);
+  QCOMPARE(j.modeannonce, int16_t(0));  // not the announcement selection
+  accord(f);
+
+  // It goes at the next gesture.
+  QTest::mousePress(f.images[lieujeu(entoure)], Qt::LeftButton);
+  QTest::mouseRelease(f.images[lieujeu(entoure)], Qt::LeftButton);
+  QVERIFY(!f.contourconseil->isVisible());
+  QVERIFY(!f.legendeconseil->isVisible());
+
+  // The English caption, after the language switch.
+  QTest::keyClick(&f, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+  f.conseil->trigger();
+  QTRY_VERIFY(f.legendeconseil->isVisible());
+  QVERIFY(f.legendeconseil->text().startsWith("Hint: "));
+}
+
+void FTarvineTest::expertjouedanslafenetre() {
+  Table t(0);
+  Repondeur r;
+  commence(t, r);
+  F_Tarvine& f = t.fenetre;
+  Jeu& j = f.jeu();
+  std::vector<double> decisions;
+  j.dureesexpert = &decisions;
+  j.niveau = 4;
+  // Three tricks against the Expert: it answers, or leads, through the window.
+  for (int pli = 0; pli < 3; ++pli) {
+    QTRY_VERIFY(j.tourjoueur == -1 && j.gagnantpli == 0);
+    const int n = j.nbplis;
+    int slot = -1;
+    for (int i = 0; i < 5 && slot < 0; ++i)
+      if (!j.mainjoueur[i].vide() && (j.ordicommence == 0 || cartejouable(j, i))) slot = i;
+    glisse(f, slot, f.images[L_cartejoueur]);
+    QTRY_VERIFY(j.nbplis == n + 1 && j.tourjoueur == -1 && j.gagnantpli == 0);
+    accord(f);
+  }
+  QVERIFY(!decisions.empty());
+}
+
+void FTarvineTest::reflexionlaisselafenetrevivre() {
+  // The work waits for a timer of the window's thread: it can only end if
+  // the window goes on while it runs.
+  std::mutex m;
+  std::condition_variable cv;
+  bool tic = false, vu = false;
+  QTimer::singleShot(20, [&] {
+    std::lock_guard l(m);
+    tic = true;
+    cv.notify_all();
+  });
+  reflexion([&] {
+    std::unique_lock l(m);
+    vu = cv.wait_for(l, std::chrono::seconds(20), [&] { return tic; });
+  });
+  QVERIFY(vu);
 }
 
 QTEST_MAIN(FTarvineTest)

@@ -67,6 +67,7 @@ class FNiveauxTest : public QObject {
   void annulerremetlaquinte_data();
   void annulerremetlaquinte();
   void okecritlefichier();
+  void expertquatriemeniveau();
   void premierokreappliquelhabillage();
   void habillageintrouvable();
   void langue();
@@ -286,6 +287,29 @@ void FNiveauxTest::okecritlefichier() {
   QCOMPARE(b.t.jeu.attentepli, int16_t(4));
   QCOMPARE(b.t.jeu.fondcarte, int16_t(4));
   QCOMPARE(b.t.jeu.triauto, int16_t(0));
+}
+
+void FNiveauxTest::expertquatriemeniveau() {
+  std::array<int16_t, 21> reglages = REGLAGES;
+  reglages[3] = 4;
+  Banc b(reglages);
+  b.ouvre([](F_Niveaux& f) {
+    QVERIFY(f.Option1[3]->isChecked());
+    QCOMPARE(f.Option1[3]->text(), QString("Expert"));
+    // Below "Confirmé", inside the level frame, which grew without moving
+    // anything else: the game options' frame stays where it was.
+    const Echelle e(96);
+    QVERIFY(f.Option1[3]->y() > f.Option1[2]->y() + f.Option1[2]->height() / 2);
+    QVERIFY(f.Frame1->rect().contains(f.Option1[3]->geometry()));
+    QCOMPARE(f.Option1[2]->geometry(), e.rect(800, 960, 2295, 255));
+    QCOMPARE(f.Frame2->geometry(), e.rect(40, 1440, 3255, 3015));
+    QVERIFY(f.Frame1->height() > e.px(1455));
+    f.Option1[2]->click();
+    f.Option1[3]->click();
+    f.OK->click();
+  });
+  QCOMPARE(valeur(4), int16_t(4));
+  QCOMPARE(b.t.jeu.niveau, int16_t(4));
 }
 
 void FNiveauxTest::premierokreappliquelhabillage() {
