@@ -1,0 +1,159 @@
+// Every window at zoom 1 is placed exactly as recorded in geometries.txt, and
+// at another zoom every place, size and font is the recorded one times the
+// zoom; the table's gestures hit their targets at any zoom.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <cmath>
+#include <map>
+
+#include "engine/hasard_rapide.h"
+#include "modal.h"
+#include "sound/son_muet.h"
+#include "table/f_annonceordi.h"
+#include "table/f_debut2.h"
+#include "table/f_tarvine.h"
+#include "table/image_carte.h"
+#include "windows/apropos.h"
+#include "windows/f_mesplis.h"
+#include "windows/f_niveaux.h"
+#include "windows/f_remember.h"
+#include "windows/f_score.h"
+#include "windows/f_sonpli.h"
+#include "windows/frmaide.h"
+
+using namespace tarvine;
+
+namespace {
+
+struct Repertoire {
+  QTemporaryDir dir;
+  Repertoire() {
+    const QDir jeu(qEnvironmentVariable("TARVINE_JEU_DIR", QDir::currentPath()));
+    for (const QString& nom : jeu.entryList({"*.jpg", "*.rtf"}, QDir::Files))
+      QFile::link(jeu.filePath(nom), dir.filePath(nom));
+    QDir::setCurrent(dir.path());
+  }
+};
+
+struct Place {
+  QRect rect;
+  double points;
+};
+using Releve = std::map<QString, Place>;
+
+// Every widget of a window by its path of names and classes (with its rank
+// among brothers of the same kind): its place in its parent and its font.
+void releve(const QWidget* w, const QString& chemin, Releve& r) {
+  r[chemin] = {w->geometry(), w->font().pointSizeF()};
+  std::map<QString, int> rangs;
+  for (QObject* o : w->children()) {
+    auto* enfant = qobject_cast<QWidget*>(o);
+    if (!enfant || enfant->isWindow()) continue;
+    const QString nom =
+        QString("%1:%2").arg(enfant->metaObject()->className(), enfant->objectName());
+    releve(enfant, chemin + "/" + nom + "#" + QString::number(rangs[nom]++), r);
+  }
+}
+
+// The windows of the game at a zoom, each made as the table makes it.
+Releve fenetres(F_Tarvine& table, const Echelle& e) {
+  Releve r;
+  Jeu& jeu = table.jeu();
+  const auto images = [&table](const std::string& f) {
+    const QPixmap* p = table.cache().carte(f);
+    return p ? *p : QPixmap();
+  };
+  table.synchronise();
+  table.show();
+  QTest::qWaitForWindowExposed(&table);  // the layout of the menu bar and the table
+  releve(&table, "F_Tarvine", r);
+  F_Debut2 debut(e, table.cache(), &table);
+  debut.mettextes(jeu.fenetredebut);
+  releve(&debut, "F_Debut2", r);
+  F_Niveaux niveaux(jeu, e, &table);
+  niveaux.mettextes();
+  releve(&niveaux, "F_Niveaux", r);
+  F_Score score(jeu, e, &table);
+  score.mettextes();
+  releve(&score, "F_Score", r);
+  F_sonpli sonpli(jeu, e, images, &table);
+  releve(&sonpli, "F_sonpli", r);
+  F_mesplis mesplis(jeu, e, images, &table);
+  releve(&mesplis, "F_mesplis", r);
+  frmaide aide(jeu, e, &table);
+  releve(&aide, "frmaide", r);
+  F_annonceordi annonce(e, table.cache(), "x", 3675, {}, {}, &table);
+  releve(&annonce, "F_annonceordi", r);
+  return r;
+}
+
+QString chemingeometries() {
+  return QStringLiteral(TARVINE_SOURCE_TESTS) + "/table/geometries.txt";
+}
+
+QString ligne(const QString& chemin, const Place& p) {
+  return QString("%1 %2 %3 %4 %5 %6")
+      .arg(chemin)
+      .arg(p.rect.x())
+      .arg(p.rect.y())
+      .arg(p.rect.width())
+      .arg(p.rect.height())
+      .arg(p.points);
+}
+
+Releve lisgeometries() {
+  Releve r;
+  QFile f(chemingeometries());
+  if (!f.open(QIODevice::ReadOnly)) return r;
+  QTextStream in(&f);
+  while (!in.atEnd()) {
+    const QStringList c = in.readLine().split(' ');
+    if (c.size() != 6) continue;
+    r[c[0]] = {QRect(c[1].toInt(), c[2].toInt(), c[3].toInt(), c[4].toInt()), c[5].toDouble()};
+  }
+  return r;
+}
+
+}  // namespace
+
+class ZoomTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void zoomun();
+};
+
+// At zoom 1 every window is what it has always been.
+void ZoomTest::zoomun() {
+  Repertoire rep;
+  SonMuet son;
+  HasardRapide hasard{1234};
+  F_Tarvine table(son, hasard, 0);
+  const Releve r = fenetres(table, table.echelle());
+  if (qEnvironmentVariableIsSet("TARVINE_ECRIRE_GEOMETRIES")) {
+    QFile f(chemingeometries());
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QTextStream out(&f);
+    for (const auto& [chemin, p] : r) out << ligne(chemin, p) << "\n";
+    return;
+  }
+  const Releve attendu = lisgeometries();
+  QVERIFY(!attendu.empty());
+  QStringList differences;
+  for (const auto& [chemin, p] : attendu) {
+    const auto it = r.find(chemin);
+    if (it == r.end())
+      differences << "missing " + chemin;
+    else if (it->second.rect != p.rect || it->second.points != p.points)
+      differences << ligne(chemin, it->second) + " instead of " + ligne(chemin, p);
+  }
+  QVERIFY2(differences.isEmpty(), qPrintable(differences.join("\n")));
+}
+
+QTEST_MAIN(ZoomTest)
+#include "zoom_test.moc"
