@@ -30,6 +30,14 @@ const QPixmap* CacheImages::image(const std::string& fichier) {
   return &simples_.emplace(fichier, std::move(p)).first->second;
 }
 
+void CacheImages::metzoom(QSize carte, double zoom) {
+  if (carte == carte_ && zoom == zoom_) return;
+  carte_ = carte;
+  zoom_ = zoom;
+  cartes_.clear();
+  simples_.clear();
+}
+
 bool CacheImages::lisible(const std::string& fichier) {
   if (fichier.empty()) return false;
   QImageReader lecteur(q(fichier));
@@ -54,12 +62,18 @@ QPixmap CacheImages::fond(const std::string& fichier, std::array<int, 2> largeur
       break;
     }
   }
+  // The skin covers its own size (halved for the game's own) times the
+  // zoom, in device pixels; a picture that cannot be brought to that size is
+  // one that cannot be read.
+  const double voulu = zoom_ * dpr_;
   QSize voulue;
-  if (rapport > 1.0 && dpr_ < rapport) voulue = (QSizeF(taille) * (dpr_ / rapport)).toSize();
+  if (taille.isValid() && std::abs(voulu - rapport) > 1e-9)
+    voulue = (QSizeF(taille) * (voulu / rapport)).toSize();
   QImage image = lireimage(q(fichier), voulue);
   if (image.isNull()) return {};
   QPixmap p = QPixmap::fromImage(std::move(image));
-  p.setDevicePixelRatio(voulue.isValid() ? dpr_ : rapport);
+  if (p.isNull()) return {};
+  p.setDevicePixelRatio(voulue.isValid() ? dpr_ : rapport / zoom_);
   return p;
 }
 

@@ -30,12 +30,16 @@ class CacheImages {
   QPixmap fond(const std::string& fichier, std::array<int, 2> largeurs) const;
 
   QSize taillecarte() const { return carte_; }
+  // A new zoom and with it a new size of the card places: every card is
+  // read again at it, and skins are read at their size times the zoom.
+  void metzoom(QSize carte, double zoom);
   qreal dpr() const { return dpr_; }
   std::size_t taille() const { return cartes_.size(); }
 
  private:
   QSize carte_;
   qreal dpr_;
+  double zoom_ = 1;
   std::unordered_map<std::string, QPixmap> cartes_;
   std::unordered_map<std::string, QPixmap> simples_;  // plain cards, by file
 };

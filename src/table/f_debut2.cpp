@@ -124,8 +124,9 @@ void F_Debut2::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   // The frame shape: the whole dialog in the skin's colour, with a border.
   p.fillRect(rect(), cadre_);
-  p.setPen(QPen(cadre_.darker(170), 3));
-  p.drawRect(rect().adjusted(1, 1, -2, -2));
+  p.setPen(QPen(cadre_.darker(170), echelle_.pixels(3)));
+  const int a = echelle_.pixels(1), b = echelle_.pixels(2);
+  p.drawRect(rect().adjusted(a, a, -b, -b));
 
   // The decoration: the four aces fanned under the game's name.
   const QSize carte(echelle_.px(1625) * 50 / 100, echelle_.px(2434) * 50 / 100);
@@ -137,17 +138,18 @@ void F_Debut2::paintEvent(QPaintEvent*) {
     p.save();
     p.translate(centre);
     p.rotate(-27 + 18 * i);
-    p.drawPixmap(QRect(QPoint(-carte.width() / 2, -carte.height() - 8), carte), *image);
+    p.drawPixmap(QRect(QPoint(-carte.width() / 2, -carte.height() - echelle_.pixels(8)), carte),
+                 *image);
     p.restore();
   }
   QFont f("Arial");
-  f.setPointSizeF(20);
+  f.setPointSizeF(echelle_.reel(20));
   f.setBold(true);
   f.setItalic(true);
   p.setFont(f);
   const QRect bandeau(0, echelle_.px(30), width(), echelle_.px(450));
   p.setPen(QColor(0, 0, 0, 110));
-  p.drawText(bandeau.translated(2, 2), Qt::AlignCenter, "La Tarvine");
+  p.drawText(bandeau.translated(echelle_.point(2, 2)), Qt::AlignCenter, "La Tarvine");
   p.setPen(texte(cadre_) == Qt::black ? QColor(0xFFFF80) : QColor(0xFFFFC0));
   p.drawText(bandeau, Qt::AlignCenter, "La Tarvine");
 }

@@ -25,6 +25,7 @@
 #include "table/f_annonceordi.h"
 #include "table/f_debut2.h"
 #include "table/image_carte.h"
+#include "table/marge.h"
 #include "table/pause.h"
 #include "table/reflexion.h"
 #include "table/tapis.h"
@@ -92,12 +93,9 @@ const char* nomlieu(int lieu) {
   return lieu < L_Computer0 ? noms[lieu] : "Computer";
 }
 
-QLabel* etiquette(QWidget* parent, const char* nom, const QRect& place, const QFont& f,
-                  bool transparente) {
+QLabel* etiquette(QWidget* parent, const char* nom, bool transparente) {
   auto* l = new QLabel(parent);
   l->setObjectName(nom);
-  l->setGeometry(place);
-  l->setFont(f);
   l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   l->setWordWrap(true);
   l->setAutoFillBackground(!transparente);
@@ -120,8 +118,9 @@ F_Tarvine::F_Tarvine(Son& son, Hasard& hasard, int16_t langue, QWidget* parent)
     std::_Exit(0);
   };
   jeu_.langue = langue;
+  Echelle::metcourante(echelle_);
   // The default font of every window of the game, message boxes included.
-  QApplication::setFont(police(8.25));
+  QApplication::setFont(echelle_.police(8.25));
   // The menus stay in the window, above the table, where the layout puts
   // them; a desktop's global menu bar would take them out (and asking the
   // desktop for one over D-Bus costs the start-up a dozen milliseconds).
@@ -169,32 +168,27 @@ F_Tarvine::~F_Tarvine() {
 }
 
 void F_Tarvine::construittable() {
-  const Echelle& e = echelle_;
-  tapis_ = new Tapis(e, this);
-  setCentralWidget(tapis_);
+  tapis_ = new Tapis(echelle_);
+  marge_ = new Marge(tapis_, this);
+  setCentralWidget(marge_);
 
   // Labels first: they lie under the pictures and the buttons.
-  libelles[E_at] = etiquette(tapis_, "at", e.rect(120, 120, 2775, 375), police(14.25, true), true);
-  Label3 = etiquette(tapis_, "Label3", e.rect(720, 3000, 1575, 255), police(9.75), true);
-  libelles[E_annonc1] =
-      etiquette(tapis_, "annonc1", e.rect(3480, 2880, 5415, 615), police(9.75, true), false);
-  libelles[E_annonc2] =
-      etiquette(tapis_, "annonc2", e.rect(3480, 2880, 5415, 735), police(9.75, true), false);
+  libelles[E_at] = etiquette(tapis_, "at", true);
+  Label3 = etiquette(tapis_, "Label3", true);
+  libelles[E_annonc1] = etiquette(tapis_, "annonc1", false);
+  libelles[E_annonc2] = etiquette(tapis_, "annonc2", false);
   for (int a : {E_annonc1, E_annonc2}) {
     libelles[a]->setAlignment(Qt::AlignCenter);
     libelles[a]->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  Label2 = etiquette(tapis_, "Label2", e.rect(360, 5880, 1815, 255), police(12), true);
+  Label2 = etiquette(tapis_, "Label2", true);
   Label2->setWordWrap(false);
-  libelles[E_Scorevous] =
-      etiquette(tapis_, "Scorevous", e.rect(480, 6150, 735, 375), police(13.5, true), true);
-  libelles[E_Scorelui] =
-      etiquette(tapis_, "Scorelui", e.rect(1440, 6150, 735, 375), police(13.5, true), true);
+  libelles[E_Scorevous] = etiquette(tapis_, "Scorevous", true);
+  libelles[E_Scorelui] = etiquette(tapis_, "Scorelui", true);
 
   for (int lieu = 0; lieu < L_Computer0; ++lieu) {
     auto* im = new ImageCarte(lieu, tapis_);
     im->setObjectName(nomlieu(lieu));
-    im->setGeometry(e.carte(gauche(lieu), jeu_.table.images[lieu].haut));
     images[lieu] = im;
     if (lieu >= L_Jeu0) {
       connect(im, &ImageCarte::appui, this, &F_Tarvine::appui);
@@ -207,13 +201,9 @@ void F_Tarvine::construittable() {
   // Over a card back: outlined so that it reads on any back.
   auto* pioche = new EtiquetteContour(images[L_Tas]);
   pioche->setObjectName("Pioche");
-  pioche->setGeometry(e.rect(440, 1040, 735, 375));
-  pioche->setFont(police(13.5, true));
   libelles[E_Pioche] = pioche;
-  libelles[E_auseptmessage] = etiquette(images[L_CAtout], "auseptmessage",
-                                        e.rect(0, 1440, 1650, 375), police(14.25), false);
-  libelles[E_ausepttiming] =
-      etiquette(images[L_CAtout], "ausepttiming", e.rect(0, 1800, 1650, 700), police(14.25), false);
+  libelles[E_auseptmessage] = etiquette(images[L_CAtout], "auseptmessage", false);
+  libelles[E_ausepttiming] = etiquette(images[L_CAtout], "ausepttiming", false);
   for (int a : {E_auseptmessage, E_ausepttiming}) {
     QPalette p = libelles[a]->palette();
     p.setColor(QPalette::WindowText, QColor(0xFFFFC0));
@@ -222,22 +212,20 @@ void F_Tarvine::construittable() {
   }
   annulesept = new QPushButton(images[L_CAtout]);
   annulesept->setObjectName("annulesept");
-  annulesept->setGeometry(e.rect(240, 2160, 1095, 255));
   annulesept->hide();
   connect(annulesept, &QPushButton::clicked, this,
           [this] { appelle([this] { tarvine::annulesept(jeu_); }); });
 
-  auto bouton = [&](const char* nom, QRect place) {
+  auto bouton = [&](const char* nom) {
     auto* b = new QPushButton(tapis_);
     b->setObjectName(nom);
-    b->setGeometry(place);
     b->setFocusPolicy(Qt::TabFocus);
     return b;
   };
-  Command3 = bouton("Command3", e.rect(2520, 5280, 1095, 495));
-  Command4 = bouton("Command4", e.rect(2520, 6240, 1095, 375));
-  Command1 = bouton("Command1", e.rect(3960, 6240, 1575, 375));
-  Command2 = bouton("Command2", e.rect(5640, 6240, 2415, 375));
+  Command3 = bouton("Command3");
+  Command4 = bouton("Command4");
+  Command1 = bouton("Command1");
+  Command2 = bouton("Command2");
   connect(Command3, &QPushButton::clicked, this,
           [this] { appelle([this] { annoncejoueur(jeu_); }); });
   connect(Command4, &QPushButton::clicked, this,
@@ -267,18 +255,82 @@ void F_Tarvine::construittable() {
   fantome_ = new ImageCarte(-1, tapis_);
   fantome_->setObjectName("glisse");
   fantome_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  fantome_->resize(e.carte(0, 0).size());
   fantome_->hide();
 
   for (int lieu = 0; lieu < L_Computer0; ++lieu) ordres_[lieu] = -1;
+  placetable();
+}
+
+void F_Tarvine::placetable() {
+  const Echelle& e = echelle_;
+  const auto place = [](QWidget* w, const QRect& r, const QFont& f) {
+    w->setGeometry(r);
+    w->setFont(f);
+  };
+  place(libelles[E_at], e.rect(120, 120, 2775, 375), e.police(14.25, true));
+  place(Label3, e.rect(720, 3000, 1575, 255), e.police(9.75));
+  place(libelles[E_annonc1], e.rect(3480, 2880, 5415, 615), e.police(9.75, true));
+  place(libelles[E_annonc2], e.rect(3480, 2880, 5415, 735), e.police(9.75, true));
+  place(Label2, e.rect(360, 5880, 1815, 255), e.police(12));
+  place(libelles[E_Scorevous], e.rect(480, 6150, 735, 375), e.police(13.5, true));
+  place(libelles[E_Scorelui], e.rect(1440, 6150, 735, 375), e.police(13.5, true));
+  for (int lieu = 0; lieu < L_Computer0; ++lieu)
+    images[lieu]->setGeometry(e.carte(gauche(lieu), jeu_.table.images[lieu].haut));
+  place(libelles[E_Pioche], e.rect(440, 1040, 735, 375), e.police(13.5, true));
+  place(libelles[E_auseptmessage], e.rect(0, 1440, 1650, 375), e.police(14.25));
+  place(libelles[E_ausepttiming], e.rect(0, 1800, 1650, 700), e.police(14.25));
+  annulesept->setGeometry(e.rect(240, 2160, 1095, 255));
+  Command3->setGeometry(e.rect(2520, 5280, 1095, 495));
+  Command4->setGeometry(e.rect(2520, 6240, 1095, 375));
+  Command1->setGeometry(e.rect(3960, 6240, 1575, 375));
+  Command2->setGeometry(e.rect(5640, 6240, 2415, 375));
+  fantome_->resize(e.carte(0, 0).size());
 }
 
 void F_Tarvine::metlargeur(double twips) {
   // The table keeps its design height under the menu bar; the width is the
   // game's, at most the design width.
+  largeur_ = twips;
   const int largeur = std::clamp(echelle_.px(twips), 1, echelle_.px(LARGEUR_DESSIN));
-  const int hauteur = menuBar()->sizeHint().height() + echelle_.px(HAUTEUR_DESSIN);
-  if (width() != largeur || height() != hauteur) setFixedSize(largeur, hauteur);
+  const int hauteur = echelle_.px(HAUTEUR_DESSIN);
+  marge_->mettaille({largeur, hauteur});
+  const int totale = menuBar()->sizeHint().height() + hauteur;
+  if (width() != largeur || height() != totale) setFixedSize(largeur, totale);
+}
+
+void F_Tarvine::metzoom(double zoom) {
+  zoom = Echelle::zoombon(zoom);
+  if (zoom == echelle_.zoom()) return;
+  echelle_ = Echelle(echelle_.ppp(), zoom);
+  Echelle::metcourante(echelle_);
+  QApplication::setFont(echelle_.police(8.25));
+  // The menu bar's height is needed at once: the new font must reach it first.
+  QCoreApplication::sendPostedEvents();
+  tapis_->metechelle(echelle_);
+  cache_.metzoom(echelle_.carte(0, 0).size(), zoom);
+  placetable();
+  // Every picture and the skin are read again at the new size.
+  for (int lieu = 0; lieu < L_Computer0; ++lieu) {
+    fichiers_[lieu].clear();
+    images[lieu]->metimage(nullptr);
+  }
+  fantome_->metimage(nullptr);
+  fond_.clear();
+  // The dialogs are made at the zoom of their making; those that are not
+  // open are made again at the new one.
+  const auto refais = [](auto*& fenetre) {
+    if (fenetre && !fenetre->isVisible()) {
+      delete fenetre;
+      fenetre = nullptr;
+    }
+  };
+  refais(F_Debut2_);
+  refais(F_Niveaux_);
+  refais(F_Score_);
+  refais(F_sonpli_);
+  if (frmaide_ && !frmaide_->isVisible()) frmaide_.reset();
+  metlargeur(largeur_ > 0 ? largeur_ : jeu_.table.largeur);
+  synchronise();
 }
 
 std::array<int, 2> F_Tarvine::largeursfond() const {

@@ -28,6 +28,7 @@ class frmaide;
 class F_Niveaux;
 class F_Score;
 class ImageCarte;
+class Marge;
 class Tapis;
 
 class F_Tarvine : public QMainWindow, public Ihm {
@@ -44,6 +45,13 @@ class F_Tarvine : public QMainWindow, public Ihm {
   const Echelle& echelle() const { return echelle_; }
   CacheImages& cache() { return cache_; }
   Tapis* tapis() const { return tapis_; }
+  Marge* marge() const { return marge_; }
+
+  // The zoom of every window of the game: the table is placed and drawn
+  // again at once, mid-trick or not; the dialogs are made again when they
+  // next open.
+  void metzoom(double zoom);
+  double zoom() const { return echelle_.zoom(); }
 
   // What ends the program; tests replace it.
   std::function<void()> fin;
@@ -107,6 +115,7 @@ class F_Tarvine : public QMainWindow, public Ihm {
  private:
   void construittable();
   void construitmenus();
+  void placetable();
   void mettextes();
   void appliquecouleurs();
   void metlargeur(double twips);
@@ -128,6 +137,8 @@ class F_Tarvine : public QMainWindow, public Ihm {
   CacheImages cache_;
   Jeu jeu_;
   Tapis* tapis_ = nullptr;
+  Marge* marge_ = nullptr;
+  double largeur_ = 0;             // the table's width in twips
   ImageCarte* fantome_ = nullptr;  // the card under the cursor while dragging
   int16_t dernierbouton_ = 0;
   int occupe_ = 0;      // depth of calls into the game under way

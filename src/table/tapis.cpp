@@ -10,6 +10,11 @@ Tapis::Tapis(const Echelle& echelle, QWidget* parent) : QWidget(parent), echelle
   setAutoFillBackground(false);
 }
 
+void Tapis::metechelle(const Echelle& echelle) {
+  echelle_ = echelle;
+  update();
+}
+
 void Tapis::metfond(const QPixmap& fond) {
   fond_ = fond;
   update();
@@ -31,10 +36,14 @@ void Tapis::paintEvent(QPaintEvent* e) {
   }
   // Shape2, the frame of the score panel, and Line1 between the two scores.
   const QRect cadre = echelle_.rect(360, 5880, 1935, 735);
-  p.setPen(QPen(Shape2_, 1));
+  const int m = std::max(1, echelle_.pixels(1));
+  p.setPen(QPen(Shape2_, m));
   p.setBrush(Qt::NoBrush);
-  p.drawRect(cadre.adjusted(0, 0, -1, -1));
-  p.setPen(QPen(Line1_, 1));
+  if (m == 1)
+    p.drawRect(cadre.adjusted(0, 0, -1, -1));
+  else
+    p.drawRect(QRectF(cadre).adjusted(m / 2.0, m / 2.0, -m / 2.0, -m / 2.0));
+  p.setPen(QPen(Line1_, m));
   const int x = echelle_.px(1320);
   p.drawLine(x, echelle_.px(5880), x, echelle_.px(6600));
 }

@@ -15,6 +15,7 @@ class Tapis : public QWidget {
  public:
   Tapis(const Echelle& echelle, QWidget* parent = nullptr);
 
+  void metechelle(const Echelle& echelle);
   void metfond(const QPixmap& fond);
   const QPixmap& fond() const { return fond_; }
   void metcadre(QColor Shape2, QColor Line1);

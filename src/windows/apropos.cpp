@@ -1,5 +1,6 @@
 #include "windows/apropos.h"
 #include "ui/centrage.h"
+#include "ui/echelle.h"
 #include "ui/texte.h"
 
 #include <QLabel>
@@ -93,7 +94,7 @@ F_apropos::F_apropos(const Jeu& jeu, QWidget* parent)
   l->addSpacing(6);
   l->addWidget(licence);
   l->addWidget(OK, 0, Qt::AlignHCenter);
-  licence->setFixedWidth(360);
+  licence->setFixedWidth(Echelle::courante().pixels(360));
   l->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "engine/interfaces.h"
+#include "ui/echelle.h"
 #include "ui/texte.h"
 
 namespace tarvine {
@@ -68,8 +69,9 @@ int numero(int bouton) {
 }  // namespace
 
 QPoint placeboite(const QWidget* fenetre) {
-  if (!fenetre) return {180, 170};
-  return fenetre->frameGeometry().topLeft() + QPoint(180, 170);
+  const QPoint decalage = Echelle::courante().point(180, 170);
+  if (!fenetre) return decalage;
+  return fenetre->frameGeometry().topLeft() + decalage;
 }
 
 void prepareboite(QMessageBox& boite, const std::string& texte, int style, const std::string& titre,

@@ -66,7 +66,7 @@ F_Niveaux::F_Niveaux(Jeu& jeu, const Echelle& e, QWidget* parent)
       echelle_(e) {
   setObjectName("F_Niveaux");
   setModal(true);
-  setFont(police(8.25));
+  setFont(e.police(8.25));
   setFixedSize(e.px(6675), e.px(4485));
 
   // Level. The choices are placed on the window; the frame is at 40,0.

@@ -1,5 +1,6 @@
 #include "windows/f_remember.h"
 #include "ui/centrage.h"
+#include "ui/echelle.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -22,7 +23,7 @@ F_remember::F_remember(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
                         "et qui comptaient les points sur un bout de papier.</p>"));
   Label1->setTextFormat(Qt::RichText);
   Label1->setWordWrap(true);
-  Label1->setFixedWidth(320);
+  Label1->setFixedWidth(Echelle::courante().pixels(320));
   Command1 = new QPushButton("Je me souviens", this);
   Command1->setObjectName("Command1");
   Command1->setDefault(true);

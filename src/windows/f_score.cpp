@@ -51,7 +51,7 @@ F_Score::F_Score(Jeu& jeu, const Echelle& e, QWidget* parent)
       echelle_(e) {
   setObjectName("F_Score");
   setModal(true);
-  setFont(police(8.25));
+  setFont(e.police(8.25));
   setFixedSize(e.px(4605), e.px(5865));
 
   auto etiquette = [&](const char* nom, double x, double y, double l, double h,
@@ -64,7 +64,7 @@ F_Score::F_Score(Jeu& jeu, const Echelle& e, QWidget* parent)
   };
   auto nombre = [&](const char* nom, const Rect& colonne, double y) {
     QLabel* w = etiquette(nom, colonne.x, y, colonne.l, colonne.h, Qt::AlignCenter);
-    w->setFont(police(9.75, true));
+    w->setFont(e.police(9.75, true));
     return w;
   };
   // The text of a row, on one line or two, in the middle of its row; the
@@ -77,12 +77,12 @@ F_Score::F_Score(Jeu& jeu, const Echelle& e, QWidget* parent)
   };
   auto tete = [&](const char* nom, const Rect& colonne, double y) {
     QLabel* w = etiquette(nom, colonne.x, y, colonne.l, 255, Qt::AlignCenter);
-    w->setFont(police(8.25, true));
+    w->setFont(e.police(8.25, true));
     return w;
   };
 
   SC_titre = etiquette("SC_titre", 120, 240, 4335, 375, Qt::AlignCenter);
-  SC_titre->setFont(police(POINTS_TITRE, true, true));
+  SC_titre->setFont(e.police(POINTS_TITRE, true, true));
 
   // The match in progress.
   Label2 = tete("Label2", {2160, 0, 480, 0}, 885);
@@ -102,7 +102,7 @@ F_Score::F_Score(Jeu& jeu, const Echelle& e, QWidget* parent)
 
   // The lifetime statistics.
   Label1 = etiquette("Label1", 240, 2880, 2175, 375);
-  Label1->setFont(police(12, true, true, Famille::serif));
+  Label1->setFont(e.police(12, true, true, Famille::serif));
   Label20 = tete("Label20", {2760, 0, 480, 0}, 3045);
   Label16 = tete("Label16", LUI_BAS, 3045);
   struct Rangee {
@@ -182,7 +182,7 @@ void F_Score::remplit() {
 }
 
 void F_Score::ajustetitre() {
-  QFont f = police(POINTS_TITRE, true, true);
+  QFont f = echelle_.police(POINTS_TITRE, true, true);
   const QString texte = SC_titre->text();
   while (f.pointSizeF() > POINTS_TITRE_MIN &&
          QFontMetrics(f).horizontalAdvance(texte) > SC_titre->width())

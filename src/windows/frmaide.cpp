@@ -88,7 +88,7 @@ frmaide::frmaide(Jeu& jeu, const Echelle& e, QWidget* main)
 
   regle = new QLabel(this);
   regle->setObjectName("regle");
-  regle->setFont(police(9.75, false, true, Famille::sanslarge));
+  regle->setFont(e.police(9.75, false, true, Famille::sanslarge));
   regle->setGeometry(e.rect(gauche_, 120, 1335, 255));
   regle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 

@@ -117,6 +117,7 @@ class FTarvineTest : public QObject {
  private slots:
   void partie_data();
   void partie();
+  void gestes_data();
   void gestes();
   void autresboutons();
   void pauserefuselesgestes();
@@ -187,11 +188,19 @@ void FTarvineTest::partie() {
   QCOMPARE(r.vues.back().titre, QString::fromStdString(j.messagespartie[11]));
 }
 
+void FTarvineTest::gestes_data() {
+  QTest::addColumn<double>("zoom");
+  QTest::newRow("zoom 1") << 1.0;
+  QTest::newRow("zoom 1.5") << 1.5;
+}
+
 void FTarvineTest::gestes() {
+  QFETCH(double, zoom);
   Table t(0);
   Repondeur r;
   commence(t, r);
   F_Tarvine& f = t.fenetre;
+  f.metzoom(zoom);
   Jeu& j = f.jeu();
 
   // Both options off: a right click does nothing, a drop elsewhere does nothing.

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,7 +72,7 @@ Releve fenetres(F_Tarvine& table, const Echelle& e) {
   };
   table.synchronise();
   table.show();
-  QTest::qWaitForWindowExposed(&table);  // the layout of the menu bar and the table
+  if (!QTest::qWaitForWindowExposed(&table)) return r;  // the layout of the menu bar and the table
   releve(&table, "F_Tarvine", r);
   F_Debut2 debut(e, table.cache(), &table);
   debut.mettextes(jeu.fenetredebut);
@@ -126,6 +127,7 @@ class ZoomTest : public QObject {
   Q_OBJECT
  private slots:
   void zoomun();
+  void zoomunetdemi();
 };
 
 // At zoom 1 every window is what it has always been.
@@ -153,6 +155,59 @@ void ZoomTest::zoomun() {
       differences << ligne(chemin, it->second) + " instead of " + ligne(chemin, p);
   }
   QVERIFY2(differences.isEmpty(), qPrintable(differences.join("\n")));
+}
+
+// At zoom 1.5 every place, size and font is one and a half times that of
+// zoom 1 (rounded: a pixel either way), whether the table was made at that
+// zoom or zoomed once made. The menu bar's height follows its font, and
+// windows open where they open.
+void ZoomTest::zoomunetdemi() {
+  Repertoire rep;
+  SonMuet son;
+  HasardRapide hasard{1234};
+  F_Tarvine table(son, hasard, 0);
+  table.metzoom(1.5);
+  QCOMPARE(table.zoom(), 1.5);
+  const Releve r = fenetres(table, table.echelle());
+  const Releve attendu = lisgeometries();
+  QVERIFY(!attendu.empty());
+  const int barre = table.menuBar()->height();
+  QStringList differences;
+  for (const auto& [chemin, p] : attendu) {
+    const auto it = r.find(chemin);
+    if (it == r.end()) {
+      differences << "missing " + chemin;
+      continue;
+    }
+    // Qt's own parts of a control are laid out by Qt.
+    if (chemin.startsWith("F_Tarvine/QMenuBar") || chemin.contains("/qt_") ||
+        chemin.contains("QTextBrowser:zonetexte#0/"))
+      continue;
+    const QRect& a = it->second.rect;
+    const bool fenetre = !chemin.contains('/');
+    // The table lies under the menu bar, whose height follows its font.
+    const int dessous = chemin == "F_Tarvine";
+    const bool marge =
+        chemin.startsWith("F_Tarvine/tarvine::Marge:Marge#0") && !chemin.contains("Tapis#0/");
+    const auto pres = [](int v, double voulu, double ecart = 1) {
+      return std::abs(v - voulu) <= ecart;
+    };
+    bool bon = pres(a.width(), p.rect.width() * 1.5) &&
+               pres(a.height() - dessous * barre, (p.rect.height() - dessous * 18) * 1.5,
+                    dessous || marge ? 2 : 1) &&
+               std::abs(it->second.points - p.points * 1.5) < 0.01;
+    if (!fenetre && !marge)
+      bon = bon && pres(a.x(), p.rect.x() * 1.5) && pres(a.y(), p.rect.y() * 1.5);
+    if (!bon) differences << ligne(chemin, it->second) + " at 1.5 for " + ligne(chemin, p);
+  }
+  QVERIFY2(differences.isEmpty(), qPrintable(differences.join("\n")));
+  // And back: the table is at zoom 1 again (the menu bar, which had no
+  // titles yet when the window was first made, may be a pixel less high).
+  table.metzoom(1);
+  const Releve retour = fenetres(table, table.echelle());
+  for (const auto& [chemin, p] : attendu)
+    if (chemin.startsWith("F_Tarvine/tarvine::Marge:Marge#0/tarvine::Tapis:Tapis#0/"))
+      QCOMPARE(retour.at(chemin).rect, p.rect);
 }
 
 QTEST_MAIN(ZoomTest)

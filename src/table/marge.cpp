@@ -1,0 +1,47 @@
+#include "table/marge.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "table/tapis.h"
+
+namespace tarvine {
+
+Marge::Marge(Tapis* tapis, QWidget* parent) : QWidget(parent), tapis_(tapis) {
+  setObjectName("Marge");
+  tapis_->setParent(this);
+}
+
+void Marge::mettaille(QSize taille) {
+  taille_ = taille;
+  centre();
+}
+
+void Marge::centre() {
+  // A spare pixel, the menu bar's rounding, is the table's own; a real
+  // margin is shared out on both sides.
+  QSize t = taille_.isValid() ? taille_ : size();
+  if (width() - t.width() < 2) t.setWidth(width());
+  if (height() - t.height() < 2) t.setHeight(height());
+  const QRect place(QPoint((width() - t.width()) / 2, (height() - t.height()) / 2), t);
+  if (tapis_->geometry() != place) tapis_->setGeometry(place);
+  update();
+}
+
+void Marge::resizeEvent(QResizeEvent*) { centre(); }
+
+void Marge::paintEvent(QPaintEvent* e) {
+  // Only what the table leaves uncovered: its skin scaled to cover the window.
+  if (tapis_->geometry().contains(rect())) return;
+  QPainter p(this);
+  p.fillRect(e->rect(), QColor(0xC0, 0xFF, 0xC0));
+  const QPixmap& fond = tapis_->fond();
+  if (fond.isNull()) return;
+  const QSizeF taille = fond.deviceIndependentSize().scaled(size(), Qt::KeepAspectRatioByExpanding);
+  const QRectF cible(QPointF((width() - taille.width()) / 2, (height() - taille.height()) / 2),
+                     taille);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawPixmap(cible, fond, fond.rect());
+}
+
+}  // namespace tarvine
