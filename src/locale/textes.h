@@ -18,6 +18,8 @@ struct TextesTarvine {
   // Menus ("&" marks the access key).
   std::string M_Jeu, M_Debut, M_Quitter;
   std::string M_Options, M_Niveaux, M_Musique, M_reinitscores;
+  // The Zoom submenu of Options: larger, smaller, normal size, full screen.
+  std::string M_Zoom, M_Zoomplus, M_Zoommoins, M_Zoomun, M_Pleinecran;
   std::string aide, regle, commentjouer, apropos;
   // The hint: its menu entry, the caption's start, and the reasons the
   // Expert gives, by expert::Raison.

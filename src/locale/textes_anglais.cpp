@@ -15,6 +15,11 @@ void fenetresanglais(Textes& t) {
   f.M_Niveaux = "&Options and Skills";
   f.M_Musique = "&Music";
   f.M_reinitscores = "&Reinit Scores";
+  f.M_Zoom = "&Zoom";
+  f.M_Zoomplus = "Zoom &In";
+  f.M_Zoommoins = "Zoom &Out";
+  f.M_Zoomun = "&Normal Size";
+  f.M_Pleinecran = "&Full Screen";
   f.aide = "&Help";
   f.regle = "&Game Rules";
   f.commentjouer = "&How to Play";

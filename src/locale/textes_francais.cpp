@@ -15,6 +15,11 @@ void fenetresfrancais(Textes& t) {
   f.M_Niveaux = "&Niveaux et Options";
   f.M_Musique = "&Musique";
   f.M_reinitscores = "&Réinitialiser les scores";
+  f.M_Zoom = "&Zoom";
+  f.M_Zoomplus = "&Agrandir";
+  f.M_Zoommoins = "&Réduire";
+  f.M_Zoomun = "&Taille normale";
+  f.M_Pleinecran = "&Plein écran";
   f.aide = "&Aide";
   f.regle = "&Règles du jeu";
   f.commentjouer = "&Comment jouer";

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
 #include <cstdio>
@@ -29,6 +30,7 @@
 #include "table/pause.h"
 #include "table/reflexion.h"
 #include "table/tapis.h"
+#include "ui/place_fenetre.h"
 #include "ui/polices.h"
 #include "windows/boite_message.h"
 #include "windows/f_mesplis.h"
@@ -106,7 +108,8 @@ QLabel* etiquette(QWidget* parent, const char* nom, bool transparente) {
 
 F_Tarvine::F_Tarvine(Son& son, Hasard& hasard, int16_t langue, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+                              Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                              Qt::WindowCloseButtonHint),
       echelle_(Echelle::ecran()),
       cache_(echelle_.carte(0, 0).size(), QGuiApplication::primaryScreen()
                                               ? QGuiApplication::primaryScreen()->devicePixelRatio()
@@ -294,8 +297,71 @@ void F_Tarvine::metlargeur(double twips) {
   const int largeur = std::clamp(echelle_.px(twips), 1, echelle_.px(LARGEUR_DESSIN));
   const int hauteur = echelle_.px(HAUTEUR_DESSIN);
   marge_->mettaille({largeur, hauteur});
+  // Never smaller than the table at zoom 1.
+  const Echelle un(echelle_.ppp());
+  setMinimumSize(std::clamp(un.px(twips), 1, un.px(LARGEUR_DESSIN)),
+                 menuBar()->sizeHint().height() + un.px(HAUTEUR_DESSIN));
+  if (libre_ || isMaximized() || isFullScreen()) {
+    // The window keeps the player's size; a wider table may call for a
+    // smaller zoom.
+    const double z = zoomquitient(size());
+    if (z < zoom()) metzoom(z);
+    return;
+  }
   const int totale = menuBar()->sizeHint().height() + hauteur;
-  if (width() != largeur || height() != totale) setFixedSize(largeur, totale);
+  if (width() != largeur || height() != totale) {
+    // The desktop may answer late: a size asked for is never the player's.
+    std::rotate(demandees_.rbegin(), demandees_.rbegin() + 1, demandees_.rend());
+    demandees_[0] = QSize(largeur, totale);
+    ++ajuste_;
+    resize(largeur, totale);
+    --ajuste_;
+  }
+}
+
+double F_Tarvine::zoomquitient(QSize fenetre) const {
+  const int barre = menuBar()->height() > 0 ? menuBar()->height() : menuBar()->sizeHint().height();
+  const double largeur = std::min(largeur_ > 0 ? largeur_ : LARGEUR_DESSIN, LARGEUR_DESSIN);
+  double z = ZOOM_MAX;
+  for (; z > ZOOM_MIN; z -= ZOOM_PAS) {
+    const Echelle e(echelle_.ppp(), z);
+    // The menu bar grows with its font.
+    const int b = static_cast<int>(std::lround(barre * z / zoom()));
+    if (e.px(largeur) <= fenetre.width() && b + e.px(HAUTEUR_DESSIN) <= fenetre.height()) break;
+  }
+  return z;
+}
+
+void F_Tarvine::choisitzoom(double z) {
+  z = Echelle::zoombon(z);
+  if (isMaximized() || isFullScreen())
+    z = std::min(z, zoomquitient(size()));
+  else
+    libre_ = false;
+  metzoom(z);
+  metlargeur(largeur_ > 0 ? largeur_ : jeu_.table.largeur);
+}
+
+void F_Tarvine::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  if (ajuste_ || !isVisible()) return;
+  const QSize table(std::clamp(echelle_.px(largeur_), 1, echelle_.px(LARGEUR_DESSIN)),
+                    echelle_.px(HAUTEUR_DESSIN));
+  // The window as the table asked for it: nothing to choose.
+  for (int barre : {menuBar()->height(), menuBar()->sizeHint().height()})
+    if (e->size() == QSize(table.width(), barre + table.height())) return;
+  // (within the few pixels a menu bar between two fonts may take).
+  const auto proche = [e](QSize d) {
+    return d.isValid() && std::abs(d.width() - e->size().width()) <= 8 &&
+           std::abs(d.height() - e->size().height()) <= 8;
+  };
+  if (!isMaximized() && !isFullScreen() &&
+      std::any_of(demandees_.begin(), demandees_.end(), proche))
+    return;
+  libre_ = true;
+  demandees_ = {};
+  const double z = zoomquitient(e->size());
+  if (z != zoom()) metzoom(z);
 }
 
 void F_Tarvine::metzoom(double zoom) {
@@ -337,7 +403,25 @@ std::array<int, 2> F_Tarvine::largeursfond() const {
   return {echelle_.px(LARGEUR_DESSIN), echelle_.px(9000)};
 }
 
+void F_Tarvine::retrouveplace() {
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  const QRect dispo = ecran ? ecran->availableGeometry() : QRect(0, 0, 800, 600);
+  // The first time, the largest zoom at which the window takes at most 70 %
+  // of the screen's height; never one at which it would not fit.
+  const double premier = zoomquitient(QSize(dispo.width(), dispo.height() * 7 / 10));
+  const double maximum = zoomquitient(dispo.size());
+  const PlaceFenetre p = lisplace(QString(FICHIER_FENETRE), premier, maximum);
+  choisitzoom(p.zoom);
+  // A place on none of the screens of today is forgotten.
+  if (p.coin && QGuiApplication::screenAt(*p.coin + QPoint(40, 10))) move(*p.coin);
+}
+
+void F_Tarvine::retiensplace() const {
+  ecrisplace(QString(FICHIER_FENETRE), {zoom(), isVisible() ? std::optional(pos()) : std::nullopt});
+}
+
 void F_Tarvine::demarre() {
+  retrouveplace();
   appelle([this] {
     premierlancement(jeu_);
     demarrage(jeu_, jeu_.langue);
@@ -400,6 +484,7 @@ void F_Tarvine::rafraichir() {
 void F_Tarvine::bip() { QApplication::beep(); }
 
 void F_Tarvine::quitter() {
+  retiensplace();
   if (fin) fin();
 }
 

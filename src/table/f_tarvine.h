@@ -52,6 +52,11 @@ class F_Tarvine : public QMainWindow, public Ihm {
   // next open.
   void metzoom(double zoom);
   double zoom() const { return echelle_.zoom(); }
+  // The zoom the player asks for (the menu, the keys): the window follows
+  // the table, or, maximised or full screen, the zoom is at most what fits.
+  void choisitzoom(double zoom);
+  // The largest zoom at which the table fits in a window of that size.
+  double zoomquitient(QSize fenetre) const;
 
   // What ends the program; tests replace it.
   std::function<void()> fin;
@@ -98,7 +103,9 @@ class F_Tarvine : public QMainWindow, public Ihm {
   QAction *M_Debut = nullptr, *M_Quitter = nullptr, *M_Niveaux = nullptr, *M_Musique = nullptr,
           *M_reinitscores = nullptr, *regle = nullptr, *commentjouer = nullptr, *apropos = nullptr,
           *conseil = nullptr;
-  QMenu *M_Jeu = nullptr, *M_Options = nullptr, *aide = nullptr;
+  QMenu *M_Jeu = nullptr, *M_Options = nullptr, *aide = nullptr, *M_Zoom = nullptr;
+  QAction *M_Zoomplus = nullptr, *M_Zoommoins = nullptr, *M_Zoomun = nullptr,
+          *M_Pleinecran = nullptr;
 
   int16_t dernierbouton() const { return dernierbouton_; }
 
@@ -110,6 +117,7 @@ class F_Tarvine : public QMainWindow, public Ihm {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
@@ -119,6 +127,8 @@ class F_Tarvine : public QMainWindow, public Ihm {
   void mettextes();
   void appliquecouleurs();
   void metlargeur(double twips);
+  void retrouveplace();
+  void retiensplace() const;
   void appelle(const std::function<void()>& action);
   void executegeste(Geste geste, int slot);
 
@@ -138,8 +148,11 @@ class F_Tarvine : public QMainWindow, public Ihm {
   Jeu jeu_;
   Tapis* tapis_ = nullptr;
   Marge* marge_ = nullptr;
-  double largeur_ = 0;             // the table's width in twips
-  ImageCarte* fantome_ = nullptr;  // the card under the cursor while dragging
+  double largeur_ = 0;                // the table's width in twips
+  bool libre_ = false;                // the player has sized the window; the table follows it
+  int ajuste_ = 0;                    // resizing the window to the table under way
+  std::array<QSize, 4> demandees_{};  // the last sizes asked of the window
+  ImageCarte* fantome_ = nullptr;     // the card under the cursor while dragging
   int16_t dernierbouton_ = 0;
   int occupe_ = 0;      // depth of calls into the game under way
   bool peint_ = false;  // the table has been painted once

@@ -45,6 +45,33 @@ void F_Tarvine::construitmenus() {
   M_Musique->setCheckable(true);
   M_reinitscores = M_Options->addAction(QString());
   M_reinitscores->setObjectName("M_reinitscores");
+  M_Zoom = M_Options->addMenu(QString());
+  M_Zoom->setObjectName("M_Zoom");
+  const auto entree = [this](const char* nom, QList<QKeySequence> touches) {
+    QAction* a = M_Zoom->addAction(QString());
+    a->setObjectName(nom);
+    a->setShortcuts(touches);
+    a->setShortcutContext(Qt::WindowShortcut);
+    addAction(a);  // the keys work with the menu closed
+    return a;
+  };
+  M_Zoomplus = entree("M_Zoomplus", {QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                     QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  M_Zoommoins = entree("M_Zoommoins", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+  M_Zoomun = entree("M_Zoomun", {QKeySequence(Qt::CTRL | Qt::Key_0)});
+  M_Zoom->addSeparator();
+  M_Pleinecran = entree("M_Pleinecran", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)});
+  M_Pleinecran->setCheckable(true);
+  connect(M_Zoomplus, &QAction::triggered, this, [this] { choisitzoom(zoom() + ZOOM_PAS); });
+  connect(M_Zoommoins, &QAction::triggered, this, [this] { choisitzoom(zoom() - ZOOM_PAS); });
+  connect(M_Zoomun, &QAction::triggered, this, [this] { choisitzoom(ZOOM_MIN); });
+  connect(M_Pleinecran, &QAction::triggered, this, [this] {
+    if (isFullScreen())
+      showNormal();
+    else
+      showFullScreen();
+    M_Pleinecran->setChecked(isFullScreen());
+  });
 
   aide = barre->addMenu(QString());
   aide->setObjectName("aide");
@@ -97,6 +124,11 @@ void F_Tarvine::mettextes() {
   M_Niveaux->setText(q(t.M_Niveaux));
   M_Musique->setText(q(t.M_Musique));
   M_reinitscores->setText(q(t.M_reinitscores));
+  M_Zoom->setTitle(q(t.M_Zoom));
+  M_Zoomplus->setText(q(t.M_Zoomplus));
+  M_Zoommoins->setText(q(t.M_Zoommoins));
+  M_Zoomun->setText(q(t.M_Zoomun));
+  M_Pleinecran->setText(q(t.M_Pleinecran));
   aide->setTitle(q(t.aide));
   regle->setText(q(t.regle));
   commentjouer->setText(q(t.commentjouer));

@@ -36,6 +36,8 @@ class Echelle {
 
   double zoom() const { return zoom_; }
   double ppp() const { return 1440.0 / tpp_; }
+  // Twips in a pixel on screen, at the zoom.
+  double twipsparpixel() const { return tpp_ / zoom_; }
   int px(double twips) const { return static_cast<int>(std::lround(twips * zoom_ / tpp_)); }
   // A length given in pixels at zoom 1 (a margin, a stroke, an offset).
   int pixels(double p) const { return static_cast<int>(std::lround(p * zoom_)); }

@@ -1,25 +1,31 @@
 // Every window at zoom 1 is placed exactly as recorded in geometries.txt, and
 // at another zoom every place, size and font is the recorded one times the
 // zoom; the table's gestures hit their targets at any zoom.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <cmath>
 #include <map>
 
+#include "engine/affichage.h"
 #include "engine/hasard_rapide.h"
+#include "engine/pli.h"
 #include "modal.h"
 #include "sound/son_muet.h"
 #include "table/f_annonceordi.h"
 #include "table/f_debut2.h"
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
+#include "table/marge.h"
+#include "table/tapis.h"
 #include "windows/apropos.h"
 #include "windows/f_mesplis.h"
 #include "windows/f_niveaux.h"
@@ -121,6 +127,30 @@ Releve lisgeometries() {
   return r;
 }
 
+// Every picture of the table shows the table model at the window's zoom.
+void accord(F_Tarvine& f) {
+  const ModeleTable& t = f.jeu().table;
+  for (int lieu = 0; lieu < L_Computer0; ++lieu) {
+    const Image& im = t.images[lieu];
+    const ImageCarte* w = f.images[lieu];
+    QVERIFY2(w->isHidden() == !im.visible, qPrintable(w->objectName()));
+    QVERIFY2(w->image() == f.cache().image(im.fichier), qPrintable(w->objectName()));
+    QCOMPARE(w->geometry(), f.echelle().carte(w->x() * 15.0 / f.zoom(), im.haut));
+    // Each picture is read at the size of a card at this zoom (a place's
+    // rounded edges may differ by a pixel).
+    if (w->image()) {
+      const QSize d = w->image()->deviceIndependentSize().toSize() - w->size();
+      QVERIFY2(std::abs(d.width()) <= 1 && std::abs(d.height()) <= 1, qPrintable(w->objectName()));
+    }
+  }
+}
+
+int cartesenmain(const Jeu& j) {
+  int n = 0;
+  for (int i = 0; i < 5; ++i) n += !j.mainjoueur[i].vide();
+  return n;
+}
+
 }  // namespace
 
 class ZoomTest : public QObject {
@@ -128,6 +158,7 @@ class ZoomTest : public QObject {
  private slots:
   void zoomun();
   void zoomunetdemi();
+  void zoomenjeu();
 };
 
 // At zoom 1 every window is what it has always been.
@@ -210,5 +241,97 @@ void ZoomTest::zoomunetdemi() {
       QCOMPARE(retour.at(chemin).rect, p.rect);
 }
 
-QTEST_MAIN(ZoomTest)
+// Mid-deal, the keys, the menu and a resized window change the zoom at once;
+// no card is lost and the next card is played by a drag at the new zoom.
+void ZoomTest::zoomenjeu() {
+  Repertoire rep;
+  SonMuet son;
+  HasardRapide hasard{1234};
+  hasard.fige(true);
+  F_Tarvine f(son, hasard, 1);
+  bool fini = false;
+  f.fin = [&fini] { fini = true; };
+  test::Repondeur r;
+  r.ensuite([](QWidget* w) {
+    auto* d = qobject_cast<F_Debut2*>(w);
+    QVERIFY(d);
+    d->Command1->click();
+  });
+  r.boite(QMessageBox::Ok);  // who leads
+  f.demarre();
+  Jeu& j = f.jeu();
+  j.attentepli = 0;
+  QTRY_COMPARE(j.tourjoueur, int16_t(-1));
+  const int cartes = cartesenmain(j);
+  // The first start: the largest zoom at which the window takes at most 70 %
+  // of the screen's height.
+  const int dispo = f.screen()->availableGeometry().height();
+  QVERIFY(f.frameGeometry().height() <= dispo * 7 / 10 + 40);
+  QVERIFY2(f.zoom() >= 2.5, qPrintable(QString::number(f.zoom())));
+  f.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&f));
+  QTest::keyClick(&f, Qt::Key_0, Qt::ControlModifier);
+  QCOMPARE(f.zoom(), 1.0);
+  const QSize un = f.size();
+
+  QTest::keySequence(&f, QKeySequence(Qt::CTRL | Qt::Key_Plus));
+  QCOMPARE(f.zoom(), 1.25);
+  QCOMPARE(f.width(), f.echelle().px(j.table.largeur));
+  accord(f);
+  f.M_Zoomplus->trigger();
+  QCOMPARE(f.zoom(), 1.5);
+  QTest::keyClick(&f, Qt::Key_Minus, Qt::ControlModifier);
+  QCOMPARE(f.zoom(), 1.25);
+  QTest::keyClick(&f, Qt::Key_0, Qt::ControlModifier);
+  QCOMPARE(f.zoom(), 1.0);
+  QCOMPARE(f.size(), un);
+  for (int i = 0; i < 3; ++i) f.M_Zoommoins->trigger();
+  QCOMPARE(f.zoom(), 1.0);
+
+  // A window made larger: the largest zoom at which the table fits, centred
+  // in the window.
+  f.resize(un.width() * 2 + 40, un.height() * 2 + 100);
+  QTRY_COMPARE(f.zoom(), 2.0);
+  accord(f);
+  const QRect table = f.tapis()->geometry();
+  QCOMPARE(table.size(), QSize(f.echelle().px(j.table.largeur), f.echelle().px(6690)));
+  QVERIFY(std::abs(table.left() - (f.marge()->width() - table.right() - 1)) <= 1);
+  // Ctrl++ in a window sized by the player: the window follows the table.
+  QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);
+  QCOMPARE(f.zoom(), 2.25);
+  QCOMPARE(f.tapis()->geometry().topLeft(), QPoint(0, 0));
+  QCOMPARE(cartesenmain(j), cartes);
+
+  // The next card, dragged at this zoom onto the trick place.
+  int slot = 0;
+  while (j.mainjoueur[slot].vide()) ++slot;
+  const Carte jouee = j.mainjoueur[slot];
+  ImageCarte* carte = f.images[lieujeu(slot)];
+  const QPoint depart = carte->rect().center();
+  QWidget* cible = f.images[L_cartejoueur];
+  const QPoint arrivee = carte->mapFromGlobal(cible->mapToGlobal(cible->rect().center()));
+  QTest::mousePress(carte, Qt::LeftButton, {}, depart);
+  for (int i = 1; i <= 8; ++i) QTest::mouseMove(carte, depart + (arrivee - depart) * i / 8);
+  QTest::mouseRelease(carte, Qt::LeftButton, {}, arrivee);
+  QCOMPARE(j.plijoueur, jouee);
+  accord(f);
+  r.boite(QMessageBox::Ok);
+  f.M_Quitter->trigger();
+  QVERIFY(fini);
+}
+
+// A screen large enough for the larger zooms.
+int main(int argc, char** argv) {
+  QTemporaryDir dir;
+  const QString config = dir.filePath("ecran.json");
+  QFile f(config);
+  if (f.open(QIODevice::WriteOnly))
+    f.write(R"({"screens": [{"name": "grand", "x": 0, "y": 0, "width": 3840, "height": 2160,
+                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  f.close();
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+  QApplication app(argc, argv);
+  ZoomTest t;
+  return QTest::qExec(&t, argc, argv);
+}
 #include "zoom_test.moc"
