@@ -382,6 +382,8 @@ void F_Tarvine::metzoom(double zoom) {
   }
   fantome_->metimage(nullptr);
   fond_.clear();
+  // A hint on screen is hidden; asked again, it is drawn at the new zoom.
+  zoomeconseil();
   // The dialogs are made at the zoom of their making; those that are not
   // open are made again at the new one.
   const auto refais = [](auto*& fenetre) {

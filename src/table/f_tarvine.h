@@ -142,6 +142,7 @@ class F_Tarvine : public QMainWindow, public Ihm {
   void changelangue();
   void construitconseil();
   void cacheconseil();
+  void zoomeconseil();
 
   Echelle echelle_;
   CacheImages cache_;

@@ -8,9 +8,9 @@
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
 #include "table/pause.h"
-#include "ui/polices.h"
 #include "table/reflexion.h"
 #include "table/tapis.h"
+#include "ui/polices.h"
 
 namespace tarvine {
 
@@ -38,12 +38,19 @@ void F_Tarvine::construitconseil() {
   legendeconseil->setObjectName("legendeconseil");
   legendeconseil->setMaximumWidth(echelle_.px(LEGENDE_LARGEUR));
   legendeconseil->setMargin(2);
-  legendeconseil->setFont(police(9.75, true));
+  legendeconseil->setFont(echelle_.police(9.75, true));
   legendeconseil->setWordWrap(true);
   legendeconseil->setAlignment(Qt::AlignRight | Qt::AlignTop);
   legendeconseil->setAttribute(Qt::WA_TransparentForMouseEvents);
   legendeconseil->setStyleSheet("#legendeconseil { color: #FFFFC0; background: #000080; }");
   legendeconseil->hide();
+}
+
+void F_Tarvine::zoomeconseil() {
+  cacheconseil();
+  if (!legendeconseil) return;
+  legendeconseil->setMaximumWidth(echelle_.px(LEGENDE_LARGEUR));
+  legendeconseil->setFont(echelle_.police(9.75, true));
 }
 
 void F_Tarvine::cacheconseil() {
