@@ -159,8 +159,7 @@ void montreannonce(Jeu& jeu, int de, int a, const std::string& titre) {
   for (int i = de; i <= a; ++i) {
     const Carte& c = carteordi(jeu, i);
     if (c.vide()) continue;  // the card just played has left its slot
-    const int s = indexcouleur(c.couleur);
-    if (s >= 0 && c.rang >= 1 && c.rang <= 8) jeu.montreesordi |= 1u << (s * 8 + c.rang - 1);
+    if (const int id = identitecarte(c); id >= 0) jeu.montreesordi |= 1u << id;
     cartes.push_back({static_cast<int>(cartes.size()), c});
   }
   if (cartes.empty()) return;

@@ -42,8 +42,8 @@ void echangesept(Jeu& jeu, int k) {
     jeu.talon.rang = 1;
     jeu.septechange = -1;
     if (jeu.journal) jeu.journal->echange(0, septatout(jeu), talon);
-    chargeimage(jeu, lieujeu(k), fichiercarte(jeu, jeu.mainjoueur[k]));
-    chargeimage(jeu, L_CAtout, fichiercarte(jeu, jeu.talon));
+    chargecarte(jeu, lieujeu(k), jeu.mainjoueur[k]);
+    chargecarte(jeu, L_CAtout, jeu.talon);
   }
   if (pauseseptencours(jeu)) annulesept(jeu);
 }
@@ -60,8 +60,8 @@ void ordiechangesept(Jeu& jeu) {
   jeu.talon.rang = 1;
   if (jeu.journal) jeu.journal->echange(1, septatout(jeu), talon);
   jeu.ihm.boitemessage(jeu.messagesannonces[11], style::OK | style::INFORMATION, "Tarvine");
-  chargeimage(jeu, lieucomputer(slot), fichiercarte(jeu, jeu.mainordi[slot]));
-  chargeimage(jeu, L_CAtout, fichiercarte(jeu, jeu.talon));
+  chargecarte(jeu, lieucomputer(slot), jeu.mainordi[slot]);
+  chargecarte(jeu, L_CAtout, jeu.talon);
 }
 
 bool pauseseptpossible(const Jeu& jeu) {

@@ -20,11 +20,11 @@ struct LignePaquet {
   int16_t identite = 0;
   int16_t rang = 0;
   char couleur = VIDE;
-  int16_t vue = 0;
 };
 
 struct EtatDonne {
   std::array<LignePaquet, 32> paquet{};
+  uint32_t vues = 0;  // the cards seen, one bit per identity (identitecarte)
   std::array<Carte, 5> mainjoueur{};
   std::array<CarteOrdi, 5> mainordi{};
   Carte talon;

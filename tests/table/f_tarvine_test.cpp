@@ -477,9 +477,7 @@ void FTarvineTest::conseil() {
     if (a != f.conseil) QVERIFY2(a->shortcut() != f.conseil->shortcut(), qPrintable(a->text()));
 
   const auto avant = std::make_tuple(j.mainjoueur, j.pointsjoueur, j.pointsordi, j.tourjoueur,
-                                     j.indexpioche, j.paquet[0].vue, j.annoncesfaites);
-  std::array<int16_t, 32> vues{};
-  for (int i = 0; i < 32; ++i) vues[i] = j.paquet[i].vue;
+                                     j.indexpioche, j.vues, j.annoncesfaites);
   f.conseil->trigger();
   QTRY_VERIFY(f.contourconseil->isVisible());
   // The outline surrounds one of the hand's cards; the caption says why.
@@ -493,8 +491,7 @@ void FTarvineTest::conseil() {
   QVERIFY(f.legendeconseil->text().size() > QString("Conseil : ").size());
   // The hint changes nothing of the game.
   QVERIFY(std::make_tuple(j.mainjoueur, j.pointsjoueur, j.pointsordi, j.tourjoueur, j.indexpioche,
-                          j.paquet[0].vue, j.annoncesfaites) == avant);
-  for (int i = 0; i < 32; ++i) QCOMPARE(j.paquet[i].vue, vues[i]);
+                          j.vues, j.annoncesfaites) == avant);
   QCOMPARE(j.modeannonce, int16_t(0));  // not the announcement selection
   accord(f);
 

@@ -10,7 +10,7 @@
 #include "engine/voirplis.h"
 #include "fenetre_test.h"
 #include "locale/langue.h"
-#include "settings/dossier_temporaire.h"
+#include "support/dossier_temporaire.h"
 #include "support/faux.h"
 #include "windows/f_mesplis.h"
 #include "windows/f_sonpli.h"
@@ -38,9 +38,7 @@ struct Banc {
     t.jeu.nbcartesjoueur = static_cast<int16_t>(joueur);
     t.jeu.nbcartesordi = static_cast<int16_t>(ordi);
   }
-  static Carte carte(int identite) {
-    return Carte{static_cast<int16_t>(identite % 8 + 1), COULEURS[identite / 8]};
-  }
+  static Carte carte(int identite) { return cartedidentite(identite); }
   MontrePlis note() {
     return [this](const std::vector<std::string>& f) { montres.push_back(f); };
   }
