@@ -8,9 +8,9 @@
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
 #include "table/pause.h"
-#include "ui/polices.h"
 #include "table/reflexion.h"
 #include "table/tapis.h"
+#include "ui/polices.h"
 
 namespace tarvine {
 
@@ -36,7 +36,6 @@ void F_Tarvine::construitconseil() {
 
   legendeconseil = new QLabel(tapis_);
   legendeconseil->setObjectName("legendeconseil");
-  legendeconseil->setMaximumWidth(echelle_.px(LEGENDE_LARGEUR));
   legendeconseil->setMargin(2);
   legendeconseil->setFont(police(9.75, true));
   legendeconseil->setWordWrap(true);
@@ -72,8 +71,9 @@ void F_Tarvine::montreconseil() {
   contourconseil->show();
   contourconseil->raise();
   legendeconseil->setText(QString::fromStdString(texteconseil(jeu_, d.raison)));
-  legendeconseil->adjustSize();
-  // Right against the hand's first card.
+  // A fixed width, the lines it takes, right against the hand's first card.
+  legendeconseil->setFixedWidth(echelle_.px(LEGENDE_LARGEUR));
+  legendeconseil->setFixedHeight(legendeconseil->heightForWidth(legendeconseil->width()));
   legendeconseil->move(echelle_.px(LEGENDE_DROITE) - legendeconseil->width(),
                        echelle_.px(LEGENDE_HAUT));
   legendeconseil->show();
