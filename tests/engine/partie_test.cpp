@@ -8,10 +8,10 @@
 #include "engine/affichage.h"
 #include "engine/partie.h"
 #include "partie_sim.h"
-#include "settings/dossier_temporaire.h"
 #include "settings/fichier_icf.h"
 #include "settings/fichier_options.h"
 #include "settings/scores.h"
+#include "support/dossier_temporaire.h"
 #include "support/faux.h"
 
 namespace tarvine::test {

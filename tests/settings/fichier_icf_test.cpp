@@ -12,10 +12,10 @@
 
 #include "engine/partie.h"
 #include "locale/langue.h"
-#include "settings/dossier_temporaire.h"
 #include "settings/fichier_icf.h"
 #include "settings/fichier_options.h"
 #include "settings/options.h"
+#include "support/dossier_temporaire.h"
 #include "support/faux.h"
 
 namespace tarvine::test {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/affichage.h"
-#include "settings/dossier_temporaire.h"
 #include "settings/fichier_icf.h"
 #include "settings/fichier_options.h"
 #include "settings/options.h"
+#include "support/dossier_temporaire.h"
 #include "support/faux.h"
 
 namespace tarvine::test {

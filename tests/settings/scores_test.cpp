@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "settings/dossier_temporaire.h"
 #include "settings/fichier_icf.h"
 #include "settings/fichier_options.h"
 #include "settings/scores.h"
+#include "support/dossier_temporaire.h"
 #include "support/faux.h"
 
 namespace tarvine::test {

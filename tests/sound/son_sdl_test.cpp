@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "engine/musique.h"
-#include "settings/dossier_temporaire.h"
+#include "support/dossier_temporaire.h"
 #include "sound/banque_sons.h"
 #include "sound/fichiers_sons.h"
 #include "support/faux.h"

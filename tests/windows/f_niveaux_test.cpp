@@ -12,7 +12,7 @@
 
 #include "fenetre_test.h"
 #include "locale/langue.h"
-#include "settings/dossier_temporaire.h"
+#include "support/dossier_temporaire.h"
 #include "support/faux.h"
 #include "windows/f_niveaux.h"
 

@@ -9,8 +9,8 @@
 
 #include "fenetre_test.h"
 #include "locale/langue.h"
-#include "settings/dossier_temporaire.h"
 #include "settings/scores.h"
+#include "support/dossier_temporaire.h"
 #include "support/faux.h"
 #include "windows/f_score.h"
 

@@ -8,12 +8,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "engine/hasard_rapide.h"
 #include "fenetre_test.h"
-#include "settings/dossier_temporaire.h"
 #include "sound/son_muet.h"
+#include "support/dossier_temporaire.h"
 #include "table/f_tarvine.h"
 #include "windows/f_niveaux.h"
 #include "windows/f_score.h"
@@ -23,24 +22,13 @@ using namespace tarvine::test;
 
 namespace {
 
-// The watchers of one test case: gone with it, so that one left waiting
+// The answerer of one test case: gone with it, so that one left waiting
 // cannot act on the next case's windows.
-QObject* veille = nullptr;
+Repondeur* repondeur = nullptr;
 
 // The next modal window that comes up gets the action (which closes it).
 void quandmodal(std::function<void(QWidget*)> action) {
-  auto* minuterie = new QTimer(veille);
-  minuterie->setInterval(5);
-  QObject::connect(minuterie, &QTimer::timeout, qApp, [minuterie, action] {
-    QWidget* w = QApplication::activeModalWidget();
-    if (!w || !w->isVisible()) return;
-    minuterie->stop();
-    minuterie->deleteLater();
-    action(w);
-    if (w->isVisible())
-      if (auto* d = qobject_cast<QDialog*>(w)) d->done(QDialog::Rejected);
-  });
-  minuterie->start();
+  repondeur->ensuite(std::move(action), true);
 }
 
 void basculelangue(QWidget* w) {
@@ -48,7 +36,7 @@ void basculelangue(QWidget* w) {
 }
 
 struct Banc {
-  QObject gardien;
+  Repondeur reponses{5};
   DossierTemporaire dossier;
   SonMuet son;
   HasardRapide hasard{1234};
@@ -56,7 +44,7 @@ struct Banc {
   Banc() {
     ecritfichier("tarvine.icf", fichierreglages({1,  0, 3, 3, 1, 0, 12, 9, 31, 27, 50,
                                                  40, 1, 2, 4, 3, 4, 2,  1, 15, 1}));
-    veille = &gardien;
+    repondeur = &reponses;
     fenetre.fin = [] {};
     fenetre.show();
   }
