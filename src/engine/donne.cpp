@@ -20,7 +20,8 @@ void quicommence(Jeu& jeu, int16_t alterne) {
     joueurmene = x > 1;
   }
   jeu.departordi = joueurmene ? 0 : -1;
-  jeu.ihm.boitemessage(jeu.messagesdepart[joueurmene ? 1 : 2], style::OK, jeu.messagesdepart[3]);
+  jeu.ihm.boitemessage(jeu.messagesdepart[joueurmene ? DEPART_JOUEUR : DEPART_ORDI], style::OK,
+                       jeu.messagesdepart[DEPART_TITRE]);
   jeu.ordicommence = joueurmene ? 0 : -1;
 }
 

@@ -84,6 +84,10 @@ class Ihm {
                                   const std::vector<CarteAnnoncee>& cartes) {
     (void)titre, (void)largeur, (void)cartes;
   }
+  // The trick viewers, modal, on these picture files: the player's won cards,
+  // and the computer's last trick.
+  virtual void montrermesplis(const std::vector<std::string>& fichiers) { (void)fichiers; }
+  virtual void montrersonpli(const std::vector<std::string>& fichiers) { (void)fichiers; }
 };
 
 enum class ModeMusique { NonOuvert, Arrete, Joue };

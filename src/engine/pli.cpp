@@ -20,7 +20,7 @@ void joueurjoue(Jeu& jeu, int k) {
 
   if (jeu.ordicommence != 0 && !cartejouable(jeu, k)) {
     if (jeu.journal) jeu.journal->refuse(0, jeu.plijoueur, k);
-    jeu.ihm.boitemessage(jeu.messagesannonces[14], style::OK, "Tarvine");
+    jeu.ihm.boitemessage(jeu.messagesannonces[ANNONCE_CARTEREFUSEE], style::OK, "Tarvine");
     jeu.tourjoueur = -1;
     return;
   }
@@ -32,7 +32,7 @@ void joueurjoue(Jeu& jeu, int k) {
   // A picture that cannot be read is reported; the card still lies on the
   // table, drawn plain, and the trick goes on.
   if (!chargecarte(jeu, L_cartejoueur, jeu.plijoueur))
-    jeu.ihm.boitemessage(jeu.erreurdos, style::OK, jeu.messagesannonces[13]);
+    jeu.ihm.boitemessage(jeu.erreurdos, style::OK, jeu.messagesannonces[ANNONCE_TITREERREUR]);
   jeu.posjoueur = static_cast<int16_t>(k);
 
   if (jeu.ordicommence != 0) {

@@ -107,7 +107,7 @@ void signale(Jeu& jeu, int erreur) {
   fs::path nom = fs::absolute(jeu.fichiericf, ec);
   if (ec) nom = jeu.fichiericf;
   jeu.ihm.boitemessage(jeu.erreuricf + "\r\n" + nom.string() + "\r\n(" + raison(jeu, erreur) + ")",
-                       style::OK, jeu.messagesannonces[13]);
+                       style::OK, jeu.messagesannonces[ANNONCE_TITREERREUR]);
 }
 
 // Writes records under the file's lock (another program's write never lands

@@ -15,6 +15,8 @@
 #include "announcements/annonces_joueur.h"
 #include "announcements/sept.h"
 #include "engine/affichage.h"
+#include "engine/dimensions.h"
+#include "engine/durees.h"
 #include "engine/musique.h"
 #include "engine/partie.h"
 #include "engine/pli.h"
@@ -40,16 +42,6 @@
 namespace tarvine {
 
 namespace {
-
-// The table's design size, in twips.
-constexpr double LARGEUR_DESSIN = 10020;
-constexpr double HAUTEUR_DESSIN = 6690;
-
-// Timer intervals, in milliseconds. The collecting animation was made for
-// a tick of about 16 ms, whatever the timer asked for.
-constexpr int INTERVALLE_TIMER1 = 10000;
-constexpr int INTERVALLE_TIMER2 = 16;
-constexpr int INTERVALLE_TIMER3 = 10;
 
 // Lefts of the table's pictures, in twips (tops come from the table model).
 double gauche(int lieu) {
@@ -84,6 +76,14 @@ class Occupe {
  private:
   int& compte_;
 };
+
+// The trick viewers show the pictures of the table's cache.
+ImagesPlis imagesplis(CacheImages& cache) {
+  return [&cache](const std::string& f) {
+    const QPixmap* p = cache.image(f);
+    return p ? *p : QPixmap();
+  };
+}
 
 const char* nomlieu(int lieu) {
   static const char* noms[] = {"CAtout",     "Tas",        "carteordi", "cartejoueur",
@@ -242,27 +242,9 @@ void F_Tarvine::construittable() {
           [this] { appelle([this] { annoncejoueur(jeu_); }); });
   connect(Command4, &QPushButton::clicked, this,
           [this] { appelle([this] { boutonscores(jeu_); }); });
-  // The trick viewers, over the pictures of the table's cache.
-  const auto images = [this](const std::string& f) {
-    const QPixmap* p = cache_.image(f);
-    return p ? *p : QPixmap();
-  };
-  connect(Command1, &QPushButton::clicked, this, [this, images] {
-    appelle([this, images] {
-      voirmesplis(jeu_, [this, images](const std::vector<std::string>& f) {
-        F_mesplis fenetre(jeu_, echelle_, images, this);  // discarded when closed
-        fenetre.ouvre(f);
-      });
-    });
-  });
-  connect(Command2, &QPushButton::clicked, this, [this, images] {
-    appelle([this, images] {
-      voirsonpli(jeu_, [this, images](const std::vector<std::string>& f) {
-        if (!F_sonpli_) F_sonpli_ = new F_sonpli(jeu_, echelle_, images, this);
-        F_sonpli_->ouvre(f);
-      });
-    });
-  });
+  connect(Command1, &QPushButton::clicked, this,
+          [this] { appelle([this] { voirmesplis(jeu_); }); });
+  connect(Command2, &QPushButton::clicked, this, [this] { appelle([this] { voirsonpli(jeu_); }); });
 
   fantome_ = new ImageCarte(-1, tapis_);
   fantome_->setObjectName("glisse");
@@ -274,15 +256,15 @@ void F_Tarvine::construittable() {
 }
 
 void F_Tarvine::metlargeur(double twips) {
-  // The table keeps its design height under the menu bar; the width is the
-  // game's, at most the design width.
-  const int largeur = std::clamp(echelle_.px(twips), 1, echelle_.px(LARGEUR_DESSIN));
-  const int hauteur = menuBar()->sizeHint().height() + echelle_.px(HAUTEUR_DESSIN);
+  // The table keeps its full height under the menu bar; the width is the
+  // game's, at most the table's full width.
+  const int largeur = std::clamp(echelle_.px(twips), 1, echelle_.px(LARGEUR_TABLE));
+  const int hauteur = menuBar()->sizeHint().height() + echelle_.px(HAUTEUR_TABLE);
   if (width() != largeur || height() != hauteur) setFixedSize(largeur, hauteur);
 }
 
 std::array<int, 2> F_Tarvine::largeursfond() const {
-  return {echelle_.px(LARGEUR_DESSIN), echelle_.px(9000)};
+  return {echelle_.px(LARGEUR_TABLE), echelle_.px(LARGEUR_JEU)};
 }
 
 void F_Tarvine::demarre() {
@@ -396,6 +378,20 @@ void F_Tarvine::montrerannonceordi(const std::string& titre, int largeur,
   F_annonceordi fenetre(echelle_, cache_, titre, largeur, cartes, fichiers, this);
   const Occupe occupe(occupe_);
   fenetre.exec();
+}
+
+void F_Tarvine::montrermesplis(const std::vector<std::string>& fichiers) {
+  synchronise();
+  F_mesplis fenetre(jeu_, echelle_, imagesplis(cache_), this);  // discarded when closed
+  const Occupe occupe(occupe_);
+  fenetre.ouvre(fichiers);
+}
+
+void F_Tarvine::montrersonpli(const std::vector<std::string>& fichiers) {
+  if (!F_sonpli_) F_sonpli_ = new F_sonpli(jeu_, echelle_, imagesplis(cache_), this);
+  synchronise();
+  const Occupe occupe(occupe_);
+  F_sonpli_->ouvre(fichiers);
 }
 
 void F_Tarvine::closeEvent(QCloseEvent* e) {

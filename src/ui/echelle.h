@@ -5,11 +5,9 @@
 #include <QRect>
 #include <cmath>
 
-namespace tarvine {
+#include "engine/dimensions.h"
 
-// Card pictures, in twips.
-constexpr double LARGEUR_CARTE = 1625;
-constexpr double HAUTEUR_CARTE = 2434;
+namespace tarvine {
 
 class Echelle {
  public:

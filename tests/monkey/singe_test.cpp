@@ -65,7 +65,7 @@ class Hasardeur {
   void repond(QWidget* w) {
     if (auto* b = qobject_cast<QMessageBox*>(w)) {
       ++boites;
-      const bool question = b->text().toStdString() == jeu_.messagespartie[10];
+      const bool question = b->text().toStdString() == jeu_.messagespartie[PARTIE_QUITTER];
       QList<QAbstractButton*> boutons = b->buttons();
       QAbstractButton* choisi = nullptr;
       QAbstractButton* oui = b->button(QMessageBox::Yes);

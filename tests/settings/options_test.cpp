@@ -178,7 +178,7 @@ TEST_F(Options, MissingSkinKeepsThePreviousOneOnTheTableAndInTheFile) {
   choisirfondjeu(t.jeu, 5);
   okoptions(t.jeu);
   ASSERT_EQ(t.ihm.boites.size(), 1u);
-  EXPECT_EQ(t.ihm.boites[0].texte, t.jeu.messagesannonces[12]);
+  EXPECT_EQ(t.ihm.boites[0].texte, t.jeu.messagesannonces[ANNONCE_HABILLAGEABSENT]);
   EXPECT_EQ(t.ihm.boites[0].style, style::OK | style::CRITIQUE);
   EXPECT_EQ(t.ihm.boites[0].titre, "Erreur Tarvine");
   EXPECT_EQ(t.jeu.erreurhabillage, 0);

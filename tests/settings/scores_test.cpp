@@ -67,7 +67,7 @@ TEST_F(Scores, ResetAfterYesOnly) {
   t.ihm.reponses = {bouton::NON};
   reinitscores(t.jeu);
   ASSERT_EQ(t.ihm.boites.size(), 1u);
-  EXPECT_EQ(t.ihm.boites[0].texte, t.jeu.messagespartie[15]);
+  EXPECT_EQ(t.ihm.boites[0].texte, t.jeu.messagespartie[PARTIE_EFFACERSTATS]);
   EXPECT_EQ(t.ihm.boites[0].style, 52);
   EXPECT_EQ(t.ihm.boites[0].titre, "La tarvine v1.84 !");
   EXPECT_EQ(litfichier("tarvine.icf"), avant);

@@ -163,7 +163,7 @@ void FTarvineTest::partie() {
   Jeu& j = f.jeu();
   QVERIFY(f.isVisible());
   QTRY_COMPARE(premieres, 1);
-  QCOMPARE(f.windowTitle(), QString::fromStdString(j.messagespartie[9]));
+  QCOMPARE(f.windowTitle(), QString::fromStdString(j.messagespartie[PARTIE_TITRE]));
   QCOMPARE(f.Command1->text(), plis);
   QCOMPARE(j.nbparties, int16_t(3));
   QCOMPARE(j.nbmanches, int16_t(2));
@@ -198,7 +198,7 @@ void FTarvineTest::partie() {
   r.boite(QMessageBox::Ok);
   f.M_Quitter->trigger();
   QVERIFY(t.fini);
-  QCOMPARE(r.vues.back().titre, QString::fromStdString(j.messagespartie[11]));
+  QCOMPARE(r.vues.back().titre, QString::fromStdString(j.messagespartie[PARTIE_TITREQUITTER]));
 }
 
 void FTarvineTest::gestes() {

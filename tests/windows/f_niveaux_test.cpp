@@ -338,8 +338,8 @@ void FNiveauxTest::habillageintrouvable() {
   });
   QCOMPARE(listeapresok, 3);
   QCOMPARE(b.t.ihm.boites.size(), size_t(1));
-  QCOMPARE(b.t.ihm.boites[0].texte, b.t.jeu.messagesannonces[12]);
-  QCOMPARE(b.t.ihm.boites[0].titre, b.t.jeu.messagesannonces[13]);
+  QCOMPARE(b.t.ihm.boites[0].texte, b.t.jeu.messagesannonces[ANNONCE_HABILLAGEABSENT]);
+  QCOMPARE(b.t.ihm.boites[0].titre, b.t.jeu.messagesannonces[ANNONCE_TITREERREUR]);
   QCOMPARE(valeur(17), int16_t(4));
   b.ouvre([](F_Niveaux& f) {
     QCOMPARE(f.listefondjeu->currentText(), QString("Habillage Plage"));

@@ -203,10 +203,10 @@ void FScoreTest::reinitialisation() {
   b.ihm.reponses.push_back(reponse);
   reinitscores(b.jeu);
   QCOMPARE(int(b.ihm.boites.size()), boites);
-  QCOMPARE(b.ihm.boites[0].texte, b.jeu.messagespartie[15]);
+  QCOMPARE(b.ihm.boites[0].texte, b.jeu.messagespartie[PARTIE_EFFACERSTATS]);
   QCOMPARE(b.ihm.boites[0].style, 52);
-  QCOMPARE(b.ihm.boites[0].titre, b.jeu.messagespartie[9]);
-  if (boites > 1) QCOMPARE(b.ihm.boites[1].texte, b.jeu.messagespartie[16]);
+  QCOMPARE(b.ihm.boites[0].titre, b.jeu.messagespartie[PARTIE_TITRE]);
+  if (boites > 1) QCOMPARE(b.ihm.boites[1].texte, b.jeu.messagespartie[PARTIE_STATSEFFACEES]);
 
   const std::string apres = litfichier("tarvine.icf");
   // The settings records are untouched, names and values.
@@ -270,7 +270,7 @@ void FScoreTest::textestiennent() {
   QFETCH(int, langue);
   Banc b(static_cast<int16_t>(langue));
   FeuilleScores& s = b.jeu.feuille;
-  s = {b.jeu.messagespartie[3] + b.jeu.messagespartie[6],
+  s = {b.jeu.messagespartie[PARTIE_GAGNE] + b.jeu.messagespartie[PARTIE_MATCH],
        -32768,
        -32768,
        -32768,
