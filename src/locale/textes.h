@@ -176,6 +176,15 @@ enum MessagePartie : int {
   NB_MESSAGESPARTIE
 };
 
+// raisonsfichier: why a file cannot be written (from 0).
+enum RaisonFichier : int {
+  RAISON_PERMISSION = 0,
+  RAISON_PROTEGE,
+  RAISON_PLEIN,
+  RAISON_PASFICHIER,
+  NB_RAISONSFICHIER
+};
+
 // textesaide: the two help views' titles, then their documents.
 enum TexteAide : int {
   AIDE_TITREREGLES = 1,
@@ -208,7 +217,7 @@ struct Textes {
   std::string erreuricf;
   // Why a file cannot be written: permission refused, a disk that cannot be
   // written to, a full disk, a name that is not a file.
-  std::array<std::string, 4> raisonsfichier{};
+  std::array<std::string, NB_RAISONSFICHIER> raisonsfichier{};
 
   TextesTarvine fenetreprincipale;
   TextesDebut fenetredebut;

@@ -184,7 +184,7 @@ TEST_F(Options, MissingSkinKeepsThePreviousOneOnTheTableAndInTheFile) {
   EXPECT_EQ(t.jeu.erreurhabillage, 0);
   EXPECT_EQ(t.jeu.options.listefondjeu, 3);
   EXPECT_EQ(t.jeu.table.habillage.fond, "fondjeu4.jpg");
-  EXPECT_EQ(valeur(17), 4);
+  EXPECT_EQ(valeur(icf::FONDJEU), 4);
 
   // Later in the run: back to the skin stored by the last OK.
   choisirfondjeu(t.jeu, 1);
@@ -193,7 +193,7 @@ TEST_F(Options, MissingSkinKeepsThePreviousOneOnTheTableAndInTheFile) {
   okoptions(t.jeu);
   EXPECT_EQ(t.jeu.options.listefondjeu, 1);
   EXPECT_EQ(t.jeu.habillage, 2);
-  EXPECT_EQ(valeur(17), 2);
+  EXPECT_EQ(valeur(icf::FONDJEU), 2);
 }
 
 TEST_F(Options, FirstOkOfARunAppliesTheSkinAgain) {

@@ -51,8 +51,8 @@ TEST_F(Scores, ButtonCountsTheDealInProgressAsABestScore) {
   EXPECT_EQ(f.meilleurscorelui, 95);
   // Stored at once, whatever becomes of the deal.
   const icf::Lignes l = icf::lire("tarvine.icf");
-  EXPECT_EQ(l[11].valeur, 104);
-  EXPECT_EQ(l[12].valeur, 95);
+  EXPECT_EQ(l[icf::SCOREMAXJOUEUR].valeur, 104);
+  EXPECT_EQ(l[icf::SCOREMAXORDI].valeur, 95);
 }
 
 TEST_F(Scores, BeforeAnyDealTheDealPointsAreZero) {

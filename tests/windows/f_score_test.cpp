@@ -9,6 +9,7 @@
 
 #include "fenetre_test.h"
 #include "locale/langue.h"
+#include "settings/fichier_icf.h"
 #include "settings/scores.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux.h"
@@ -166,8 +167,8 @@ void FScoreTest::scoresenpleinedonne() {
   QCOMPARE(vus["meilleurscorelui"], QString("40"));
   QCOMPARE(vus["partiesmoi"], QString("31"));
   QCOMPARE(vus["matchlui"], QString("3"));
-  QCOMPARE(valeur(11), int16_t(73));
-  QCOMPARE(valeur(12), int16_t(40));
+  QCOMPARE(valeur(icf::SCOREMAXJOUEUR), int16_t(73));
+  QCOMPARE(valeur(icf::SCOREMAXORDI), int16_t(40));
 
   // The deal is then lost: the best score stays.
   b.jeu.pointsjoueur = 40;
@@ -175,7 +176,7 @@ void FScoreTest::scoresenpleinedonne() {
   vus = b.scores();
   QCOMPARE(vus["meilleurscoremoi"], QString("73"));
   QCOMPARE(vus["meilleurscorelui"], QString("90"));
-  QCOMPARE(valeur(11), int16_t(73));
+  QCOMPARE(valeur(icf::SCOREMAXJOUEUR), int16_t(73));
 }
 
 void FScoreTest::scoresavantladonne() {

@@ -11,6 +11,7 @@
 
 #include "engine/hasard_rapide.h"
 #include "fenetre_test.h"
+#include "settings/fichier_icf.h"
 #include "sound/son_muet.h"
 #include "support/dossier_temporaire.h"
 #include "table/f_tarvine.h"
@@ -103,7 +104,7 @@ void FTarvineFenetresTest::optionsparf11() {
   QVERIFY2(erreurs.contains("L'Habillage Sélectionné n'a pas été trouvé !"),
            qPrintable(erreurs.join(" | ")));
   QCOMPARE(f.jeu().habillage, int16_t(0));
-  QCOMPARE(valeur(17), int16_t(4));
+  QCOMPARE(valeur(icf::FONDJEU), int16_t(4));
 }
 
 void FTarvineFenetresTest::scoresparlebouton() {
@@ -122,7 +123,7 @@ void FTarvineFenetresTest::scoresparlebouton() {
   f.Command4->click();
   QCOMPARE(vus.join(" / "),
            QString("FEUILLE DE SCORES / 64 / STATISTIQUES : / STATISTICS : / FEUILLE DE SCORES"));
-  QCOMPARE(valeur(11), int16_t(64));
+  QCOMPARE(valeur(icf::SCOREMAXJOUEUR), int16_t(64));
 }
 
 void FTarvineFenetresTest::reinitialisation_data() {
@@ -155,8 +156,8 @@ void FTarvineFenetresTest::reinitialisation() {
   b.fenetre.M_reinitscores->trigger();
   QTest::qWait(50);
   QCOMPARE(vues, boites);
-  QCOMPARE(valeur(9), int16_t(parties));
-  QCOMPARE(valeur(4), int16_t(3));  // the settings stay
+  QCOMPARE(valeur(icf::PARTIESJOUEUR), int16_t(parties));
+  QCOMPARE(valeur(icf::NIVEAU), int16_t(3));  // the settings stay
 }
 
 QTEST_MAIN(FTarvineFenetresTest)
