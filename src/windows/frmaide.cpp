@@ -77,7 +77,7 @@ frmaide::frmaide(Jeu& jeu, const Echelle& e, QWidget* main)
       main_(main) {
   setObjectName("frmaide");
   setModal(false);
-  // It opens at its design size; the player may make it larger, or smaller
+  // It opens at its default size; the player may make it larger, or smaller
   // down to where its buttons still fit, and the text follows.
   resize(e.px(LARGEUR), e.px(HAUTEUR));
   setMinimumSize(e.px(LARGEUR_MIN), e.px(HAUTEUR_MIN));
