@@ -27,6 +27,7 @@
 #include "table/f_annonceordi.h"
 #include "table/f_debut2.h"
 #include "table/image_carte.h"
+#include "table/occupe.h"
 #include "table/pause.h"
 #include "table/reflexion.h"
 #include "table/tapis.h"
@@ -62,20 +63,6 @@ double gauche(int lieu) {
       return lieu >= L_Jeu0 && lieu < L_Jeu0 + 5 ? mains[lieu - L_Jeu0] : 9120;
   }
 }
-
-// Counts one call into the game or one modal window under way for as long as
-// it lives, however the call ends: while the count is not zero the table's
-// timers and gestures wait.
-class Occupe {
- public:
-  explicit Occupe(int& compte) : compte_(compte) { ++compte_; }
-  ~Occupe() { --compte_; }
-  Occupe(const Occupe&) = delete;
-  Occupe& operator=(const Occupe&) = delete;
-
- private:
-  int& compte_;
-};
 
 // The trick viewers show the pictures of the table's cache.
 ImagesPlis imagesplis(CacheImages& cache) {

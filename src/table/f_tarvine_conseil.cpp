@@ -7,10 +7,12 @@
 #include "expert/vue.h"
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
+#include "table/occupe.h"
 #include "table/pause.h"
 #include "table/reflexion.h"
 #include "table/tapis.h"
 #include "ui/polices.h"
+#include "ui/texte.h"
 
 namespace tarvine {
 
@@ -57,9 +59,10 @@ void F_Tarvine::montreconseil() {
   const uint64_t position = expert::grainepour(vue, 0);
   const uint64_t graine = jeu_.graineexpert;
   expert::Decision d;
-  ++occupe_;
-  reflexion([&d, vue, graine] { d = expert::decide(vue, graine); });
-  --occupe_;
+  {
+    const Occupe occupe(occupe_);
+    reflexion([&d, vue, graine] { d = expert::decide(vue, graine); });
+  }
   // The game may have moved on meanwhile (a menu): then the hint is stale.
   if (d.slot < 0 || d.slot > 4 || !conseilpossible(jeu_) ||
       expert::grainepour(expert::vuede(jeu_, 0), 0) != position)
@@ -70,7 +73,7 @@ void F_Tarvine::montreconseil() {
                                                          EPAISSEUR_CONTOUR, EPAISSEUR_CONTOUR));
   contourconseil->show();
   contourconseil->raise();
-  legendeconseil->setText(QString::fromStdString(texteconseil(jeu_, d.raison)));
+  legendeconseil->setText(q(texteconseil(jeu_, d.raison)));
   // A fixed width, the lines it takes, right against the hand's first card.
   legendeconseil->setFixedWidth(echelle_.px(LEGENDE_LARGEUR));
   legendeconseil->setFixedHeight(legendeconseil->heightForWidth(legendeconseil->width()));
