@@ -25,9 +25,7 @@ Carte carte(const char* nom) {
 // A position in the middle of a deal, the player having led, or after the
 // last draw (where the trump runs are analysed for every slot).
 void prepare(Jeu& jeu, bool fin) {
-  for (int id = 0; id < 32; ++id)
-    jeu.paquet[id] = {static_cast<int16_t>(id), static_cast<int16_t>(id % 8 + 1), COULEURS[id / 8],
-                      0};
+  paquetneuf(jeu);
   const char* ordi[5] = {"1T", "5H", "6H", "7P", "8C"};
   const char* joueur[5] = {"2C", "3C", "8T", "4P", "6T"};
   for (int i = 0; i < 5; ++i) {

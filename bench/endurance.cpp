@@ -1,14 +1,8 @@
 // Endurance: a million seeded deals through tarvine-sim's driver, the
 // scripted player announcing everything it holds and exchanging the trump
-// seven whenever it may, checked after every step of every deal:
-// - every card is in exactly one place (hands, tricks, the table, the stock);
-// - once the stock is used up, the follower's card obeys the rule: follow
-//   suit and beat the led card if it can, trump when it holds none of the
-//   led suit (checked here on its own, not with the game's cartejouable);
-// - each side's points are its tricks' card points, plus its announcements,
-//   plus 10 for the last trick; a finished deal has 16 tricks and 130 card
-//   points, except when a tarvine ends it, which leaves one point between
-//   the sides.
+// seven whenever it may, each step of every deal checked by the tests' deal
+// checker (tests/support/controle_donne.h): every card in exactly one place,
+// the follow rule once the stock is used up, each side's points.
 // Runs of 1000 deals, seeds 1, 2, 3..., with the levels, the scripted player's
 // ways and the match lengths in turn. bench/endurance builds it in a release
 // build of its own and runs it.
@@ -20,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstring>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -28,6 +21,7 @@
 #include <vector>
 
 #include "partie_sim.h"
+#include "support/controle_donne.h"
 
 namespace {
 
@@ -54,133 +48,30 @@ struct Bilan {
   }
 };
 
-class Controle : public tarvine::Journal {
+// The deal checker, counting the announcements, exchanges and refusals too.
+class Controle : public tarvine::test::ControleDonne {
  public:
-  Controle(const Jeu& jeu, Bilan& bilan, uint64_t seed) : jeu_(jeu), bilan_(bilan), seed_(seed) {}
+  Controle(const Jeu& jeu, Bilan& bilan) : ControleDonne(jeu), bilan_(bilan) {}
 
-  void donne() override {
-    plicourant_ = 0;
-    annonces_ = {0, 0};
-    tarvine_ = false;
-    dernier_ = -1;
-  }
-  void annonce(int camp, const char* type, const std::vector<Carte>&, int points) override {
-    annonces_[camp] += points;
+  void annonce(int camp, const char* type, const std::vector<Carte>& cartes, int points) override {
+    ControleDonne::annonce(camp, type, cartes, points);
     ++bilan_.annonces[type][camp];
-    if (std::strcmp(type, "tarvine") == 0) tarvine_ = true;
-  }
-  void joue(int camp, const Carte& c, int, const std::array<Carte, 5>& main, int pli) override {
-    if (pli != plicourant_) {  // the lead
-      plicourant_ = pli;
-      mene_ = c;
-      return;
-    }
-    if (jeu_.indexpioche <= 31) return;  // any card while the stock lasts
-    ++bilan_.suivies;
-    if (!permise(c, main))
-      faute(std::string(camp == 0 ? "the player" : "the computer") + " followed " +
-            tarvine::nomcarte(mene_) + " with " + tarvine::nomcarte(c) + " holding " +
-            cartes(main));
   }
   void echange(int camp, const Carte&, const Carte&) override { ++bilan_.echanges[camp]; }
   void refuse(int, const Carte&, int) override { ++bilan_.refus; }
-  void pli(int num, int gagnant) override {
-    ++bilan_.plis;
-    if (num == 16) dernier_ = gagnant;
-  }
 
-  void fin() override {
-    ++bilan_.donnes;
-    ++donne_;
-    const int j = jeu_.pointsjoueur, o = jeu_.pointsordi;
-    if (tarvine_) {
-      // The tarvine's side, or the side holding the trump tarvine, wins by one.
-      if (j - o != 1 && o - j != 1) faute("a tarvine ends at " + score());
-      return;
-    }
-    if (jeu_.nbplis != 16) faute("deal ended after " + std::to_string(jeu_.nbplis) + " tricks");
-    const int cartes = j + o - annonces_[0] - annonces_[1];
-    if (cartes != 130) faute("card points add up to " + std::to_string(cartes) + ", " + score());
-  }
-
-  // Between two steps, while a deal is being played.
-  void verifie() {
-    if (jeu_.donneencours != -1) return;
-    ++bilan_.controles;
-    std::array<int, 32> vus{};
-    auto ajoute = [&](const Carte& c) {
-      if (!c.vide()) ++vus[tarvine::indexcouleur(c.couleur) * 8 + c.rang - 1];
-    };
-    for (const auto& c : jeu_.mainjoueur) ajoute(c);
-    for (const auto& c : jeu_.mainordi) ajoute(c);
-    for (int i = 0; i < jeu_.nbcartesjoueur; ++i) ajoute(jeu_.plisjoueur[i]);
-    for (int i = 0; i < jeu_.nbcartesordi; ++i) ajoute(jeu_.plisordi[i]);
-    if (jeu_.ordiajoue) ajoute(jeu_.pliordi);
-    if (jeu_.indexpioche <= 31) {
-      for (int i = jeu_.indexpioche; i < 32; ++i)
-        ajoute(Carte{jeu_.paquet[i].rang, jeu_.paquet[i].couleur});
-      ajoute(jeu_.talon);
-    }
-    for (int id = 0; id < 32; ++id)
-      if (vus[id] != 1)
-        faute(
-            tarvine::nomcarte(Carte{static_cast<int16_t>(id % 8 + 1), tarvine::COULEURS[id / 8]}) +
-            " is in " + std::to_string(vus[id]) + " places");
-
-    if (tarvine_) return;
-    auto points = [&](const std::array<Carte, 32>& pile, int nb, int camp) {
-      int p = annonces_[camp] + (dernier_ == camp ? 10 : 0);
-      for (int i = 0; i < nb; ++i) p += tarvine::pointscarte(pile[i].rang);
-      return p;
-    };
-    const int j = points(jeu_.plisjoueur, jeu_.nbcartesjoueur, 0);
-    const int o = points(jeu_.plisordi, jeu_.nbcartesordi, 1);
-    if (j != jeu_.pointsjoueur || o != jeu_.pointsordi)
-      faute("points " + score() + " where tricks and announcements give " + std::to_string(j) +
-            "-" + std::to_string(o));
+  // Its figures and faults into the run's.
+  void bilan() const {
+    bilan_.donnes += donnes;
+    bilan_.plis += plis;
+    bilan_.controles += controles;
+    bilan_.suivies += suivies;
+    for (const auto& f : fautes) bilan_.faute(f);
+    bilan_.fautes += nbfautes - static_cast<long>(fautes.size());
   }
 
  private:
-  // The rule of the follower once the stock is used up.
-  bool permise(const Carte& c, const std::array<Carte, 5>& main) const {
-    const char atout = jeu_.atout();
-    auto tient = [&](auto&& quoi) {
-      for (const Carte& h : main)
-        if (!h.vide() && quoi(h)) return true;
-      return false;
-    };
-    if (c.couleur == mene_.couleur)
-      return c.rang > mene_.rang || !tient([&](const Carte& h) {
-               return h.couleur == mene_.couleur && h.rang > mene_.rang;
-             });
-    if (tient([&](const Carte& h) { return h.couleur == mene_.couleur; })) return false;
-    return c.couleur == atout || !tient([&](const Carte& h) { return h.couleur == atout; });
-  }
-  static std::string cartes(const std::array<Carte, 5>& main) {
-    std::string t;
-    for (const Carte& h : main) {
-      if (!t.empty()) t += ' ';
-      t += h.vide() ? std::string("-") : tarvine::nomcarte(h);
-    }
-    return t;
-  }
-  std::string score() const {
-    return std::to_string(jeu_.pointsjoueur) + "-" + std::to_string(jeu_.pointsordi);
-  }
-  void faute(const std::string& texte) {
-    bilan_.faute("seed " + std::to_string(seed_) + ", deal " + std::to_string(donne_ + 1) +
-                 ", trick " + std::to_string(jeu_.nbplis) + ": " + texte);
-  }
-
-  const Jeu& jeu_;
   Bilan& bilan_;
-  uint64_t seed_;
-  long donne_ = 0;
-  int plicourant_ = 0;
-  Carte mene_;
-  std::array<int, 2> annonces_{};
-  bool tarvine_ = false;
-  int dernier_ = -1;
 };
 
 void BM_Endurance(benchmark::State& state) {
@@ -201,10 +92,12 @@ void BM_Endurance(benchmark::State& state) {
       o.announce = o.exchange = true;
       std::ostringstream sortie, erreurs;
       tarvine::sim::PartieSim partie(o, sortie);
-      Controle controle(partie.jeu(), bilan, seed);
+      Controle controle(partie.jeu(), bilan);
+      controle.prefixe = "seed " + std::to_string(seed) + ", ";
       partie.espion = &controle;
       partie.apreschaque = [&controle] { controle.verifie(); };
       if (!partie.joue(erreurs)) bilan.faute("seed " + std::to_string(seed) + ": " + erreurs.str());
+      controle.bilan();
       if (partie.donnes != o.deals)
         bilan.faute("seed " + std::to_string(seed) + ": " + std::to_string(partie.donnes) +
                     " deals played of " + std::to_string(o.deals));

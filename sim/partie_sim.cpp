@@ -24,7 +24,7 @@ int IhmSim::boitemessage(const std::string& texte, int style, const std::string&
       // A run's first leads alternate from deal to deal, also when a new
       // match begins (where the game would draw the leader): the draw that
       // decides it is made to give the other side.
-      if (encore && jeu && hasard && texte == jeu->messagespartie[8])
+      if (encore && jeu && hasard && texte == jeu->messagespartie[PARTIE_REJOUER])
         hasard->imposeprochain(jeu->departordi != 0 ? 0.75 : 0.25);
       return encore ? bouton::OUI : bouton::NON;
     default:

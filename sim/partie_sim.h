@@ -32,6 +32,7 @@ class IhmSim : public Ihm {
  public:
   int boitemessage(const std::string& texte, int style, const std::string& titre) override;
   bool chargeimage(int, const std::string&) override { return true; }
+  bool montreimages() const override { return false; }
   void attendre(double) override {}
   void quitter() override { quitte = true; }
   std::optional<ChoixDebut> dialoguedebut() override { return choix; }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "announcements/annonces.h"
+#include "engine/donne.h"
 
 namespace tarvine::sim {
 
@@ -96,7 +97,7 @@ bool lireposition(const ValeurJson& position, Jeu& jeu, std::string& erreur) {
     Carte c;
     const std::string nom = "vues[" + std::to_string(i) + "]";
     if (!l.carte(v->elements[i], nom, c, false)) return false;
-    const int id = indexcouleur(c.couleur) * 8 + c.rang - 1;
+    const int id = identitecarte(c);
     if (vues[id]) return l.echec(nom, nomcarte(c) + " is listed twice");
     vues[id] = true;
   }
@@ -144,7 +145,7 @@ bool lireposition(const ValeurJson& position, Jeu& jeu, std::string& erreur) {
   std::map<int, std::string> places;
   auto place = [&](const Carte& c, const std::string& ou) {
     if (c.vide()) return true;
-    const int id = indexcouleur(c.couleur) * 8 + c.rang - 1;
+    const int id = identitecarte(c);
     auto [it, nouveau] = places.emplace(id, ou);
     if (!nouveau) return l.echec(ou, nomcarte(c) + " is also in " + it->second);
     return true;
@@ -157,9 +158,9 @@ bool lireposition(const ValeurJson& position, Jeu& jeu, std::string& erreur) {
   if (!ordimene && !place(plijoueur, "plijoueur")) return false;
 
   // The position is sound: put it into the game.
+  paquetneuf(jeu);
   for (int id = 0; id < 32; ++id)
-    jeu.paquet[id] = {static_cast<int16_t>(id), static_cast<int16_t>(id % 8 + 1), COULEURS[id / 8],
-                      static_cast<int16_t>(vues[id] ? 1 : 0)};
+    if (vues[id]) marquevue(jeu, cartedidentite(id));
   for (int i = 0; i < 5; ++i) {
     jeu.mainordi[i] = CarteOrdi{};
     static_cast<Carte&>(jeu.mainordi[i]) = ordi[i];

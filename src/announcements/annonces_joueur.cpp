@@ -35,21 +35,21 @@ bool memecouleur(const std::vector<Carte>& cartes, std::initializer_list<int16_t
 struct Combinaison {
   const char* type;
   int base;
-  int message;  // index in messagesannonces
+  MessageAnnonce message;
   std::initializer_list<int16_t> rangs;
 };
 
 // A mariage, tierce or quarteron of the player (two to four cards).
 void annoncecouleur(Jeu& jeu, const std::vector<Carte>& cartes) {
   static const Combinaison combinaisons[] = {
-      {"mariage", 20, 1, {5, 6}},
-      {"tierce", 30, 2, {4, 5, 6}},
-      {"quarteron", 40, 3, {4, 5, 6, 8}},
+      {"mariage", 20, ANNONCE_MARIAGE, {5, 6}},
+      {"tierce", 30, ANNONCE_TIERCE, {4, 5, 6}},
+      {"quarteron", 40, ANNONCE_QUARTERON, {4, 5, 6, 8}},
   };
   const Combinaison& k = combinaisons[cartes.size() - 2];
   const char couleur = cartes[0].couleur;
   if (!memecouleur(cartes, k.rangs) || !annoncelibre(jeu, couleur, 0)) {
-    message(jeu, jeu.messagesannonces[6]);
+    message(jeu, jeu.messagesannonces[ANNONCE_REFUSEE]);
     return;
   }
   const int p = pointsannonce(jeu, k.base, couleur);
@@ -81,10 +81,10 @@ void annoncetarvine(Jeu& jeu, const std::vector<Carte>& cartes) {
   journalannonce(jeu, "tarvine", cartes, 0);
   if (tarvineatout(jeu, 1)) {
     jeu.pointsordi = static_cast<int16_t>(jeu.pointsjoueur + 1);
-    message(jeu, jeu.messagesannonces[7]);
+    message(jeu, jeu.messagesannonces[ANNONCE_TARVINEBATTUE]);
   } else {
     jeu.pointsjoueur = static_cast<int16_t>(jeu.pointsordi + 1);
-    message(jeu, jeu.messagesannonces[4]);
+    message(jeu, jeu.messagesannonces[ANNONCE_TARVINE]);
   }
   finselection(jeu);
   arretepausesept(jeu);
@@ -99,10 +99,11 @@ void annoncequinte(Jeu& jeu, const std::vector<Carte>& cartes) {
     // The computer learns these cards only at the end of the trick.
     jeu.quinteamarquer = -1;
     for (int i = 0; i < 5; ++i) jeu.cartesquinte[i] = cartes[i];
-    message(jeu, jeu.messagesannonces[5] + "\r\n" + jeu.messagesannonces[16]);
+    message(jeu, jeu.messagesannonces[ANNONCE_QUINTE] + "\r\n" +
+                     jeu.messagesannonces[ANNONCE_QUINTEAPRES]);
   } else {
     for (const Carte& c : cartes) marquevue(jeu, c);
-    message(jeu, jeu.messagesannonces[5]);
+    message(jeu, jeu.messagesannonces[ANNONCE_QUINTE]);
   }
   jeu.pointsjoueur = static_cast<int16_t>(jeu.pointsjoueur + 50);
 }
@@ -137,6 +138,8 @@ void annoncejoueur(Jeu& jeu) {
       jeu.table.images[lieujeu(k)].haut = HAUT_MAIN;  // nothing stays raised from before
     }
     const bool doubleclic = jeu.modedoubleclique != 0;
+    metlibelle(jeu, E_annonc1, jeu.fenetreprincipale.annonc1);
+    metlibelle(jeu, E_annonc2, jeu.fenetreprincipale.annonc2);
     jeu.table.libelles[E_annonc2].visible = doubleclic;
     jeu.table.libelles[E_annonc1].visible = !doubleclic;
     return;
@@ -159,7 +162,7 @@ void annoncejoueur(Jeu& jeu) {
     if (estquinte(main) && annoncelibre(jeu, 'Z', 0))
       annoncequinte(jeu, cartes);
     else
-      message(jeu, jeu.messagesannonces[6]);
+      message(jeu, jeu.messagesannonces[ANNONCE_REFUSEE]);
   }
   finselection(jeu);
 }

@@ -12,8 +12,6 @@ namespace tarvine {
 namespace {
 
 // Width of the window of announced cards: one card and a strip for each other.
-constexpr int LARGEUR_CARTE = 1625;
-constexpr int LARGEUR_BANDE = 360;
 
 const Carte& carteordi(const Jeu& jeu, int i) { return jeu.mainordi[i]; }
 
@@ -73,13 +71,13 @@ class Anticipation {
 bool quinte(Jeu& jeu, Anticipation& sept) {
   if (!estquinte(mainordi(jeu)) || !annoncelibre(jeu, 'Z', 1)) return false;
   sept.conclut(true);
-  const std::string& titre = jeu.messagesannonces[8];
+  const std::string& titre = jeu.messagesannonces[ANNONCE_TITREQUINTE];
   marqueannonce(jeu, 'Z', 1);
   journalannonce(jeu, "quinte", cartesde(jeu, 0, 4), 50);
   if (jeu.optcinquante == 1 && jeu.ordicommence != 0) {
     // Shown to the player only at the end of the trick.
     jeu.quinteamontrer = -1;
-    jeu.ihm.boitemessage(jeu.messagesannonces[17], style::OK, "Tarvine");
+    jeu.ihm.boitemessage(jeu.messagesannonces[ANNONCE_QUINTEORDIAPRES], style::OK, "Tarvine");
   } else {
     montreannonce(jeu, 0, 4, titre);
   }
@@ -92,10 +90,10 @@ bool tarvine(Jeu& jeu, Anticipation& sept) {
   if (!esttarvine(main) || !annoncelibre(jeu, main[0].couleur, 1)) return false;
   sept.conclut(true);
   journalannonce(jeu, "tarvine", cartesde(jeu, 0, 4), 0);
-  montreannonce(jeu, 0, 4, jeu.messagesannonces[9]);
+  montreannonce(jeu, 0, 4, jeu.messagesannonces[ANNONCE_TARVINEORDI]);
   if (tarvineatout(jeu, 0)) {
     jeu.pointsjoueur = static_cast<int16_t>(jeu.pointsordi + 1);
-    jeu.ihm.boitemessage(jeu.messagesannonces[10], style::OK, "Tarvine");
+    jeu.ihm.boitemessage(jeu.messagesannonces[ANNONCE_TARVINEVUE], style::OK, "Tarvine");
   } else {
     jeu.pointsordi = static_cast<int16_t>(jeu.pointsjoueur + 1);
   }
@@ -159,12 +157,12 @@ void montreannonce(Jeu& jeu, int de, int a, const std::string& titre) {
   for (int i = de; i <= a; ++i) {
     const Carte& c = carteordi(jeu, i);
     if (c.vide()) continue;  // the card just played has left its slot
-    const int s = indexcouleur(c.couleur);
-    if (s >= 0 && c.rang >= 1 && c.rang <= 8) jeu.montreesordi |= 1u << (s * 8 + c.rang - 1);
+    if (const int id = identitecarte(c); id >= 0) jeu.montreesordi |= 1u << id;
     cartes.push_back({static_cast<int>(cartes.size()), c});
   }
   if (cartes.empty()) return;
-  const int largeur = LARGEUR_CARTE + LARGEUR_BANDE * (static_cast<int>(cartes.size()) - 1);
+  const int largeur =
+      static_cast<int>(LARGEUR_CARTE + LARGEUR_BANDE * (static_cast<int>(cartes.size()) - 1));
   jeu.ihm.montrerannonceordi(titre, largeur, cartes);
 }
 

@@ -13,7 +13,7 @@ void revelequinte(Jeu& jeu) {
 
 void montrequinte(Jeu& jeu) {
   if (jeu.quinteamontrer != -1) return;
-  montreannonce(jeu, 0, 4, jeu.messagesannonces[8]);
+  montreannonce(jeu, 0, 4, jeu.messagesannonces[ANNONCE_TITREQUINTE]);
   jeu.quinteamontrer = 0;
 }
 

@@ -7,6 +7,7 @@
 #include "computer/tourordi.h"
 #include "engine/affichage.h"
 #include "engine/donne.h"
+#include "engine/durees.h"
 
 namespace tarvine {
 
@@ -23,7 +24,8 @@ Carte septatout(const Jeu& jeu) { return Carte{1, jeu.atout()}; }
 
 // Ticks after which the pause ends (also what the button sets).
 int16_t finsept(const Jeu& jeu) {
-  return static_cast<int16_t>(std::clamp<int>(jeu.attentesept, 0, SANS_LIMITE) * 100);
+  return static_cast<int16_t>(std::clamp<int>(jeu.attentesept, 0, SANS_LIMITE) *
+                              TICS_SEPT_PAR_SECONDE);
 }
 
 }  // namespace
@@ -42,8 +44,8 @@ void echangesept(Jeu& jeu, int k) {
     jeu.talon.rang = 1;
     jeu.septechange = -1;
     if (jeu.journal) jeu.journal->echange(0, septatout(jeu), talon);
-    chargeimage(jeu, lieujeu(k), fichiercarte(jeu, jeu.mainjoueur[k]));
-    chargeimage(jeu, L_CAtout, fichiercarte(jeu, jeu.talon));
+    chargecarte(jeu, lieujeu(k), jeu.mainjoueur[k]);
+    chargecarte(jeu, L_CAtout, jeu.talon);
   }
   if (pauseseptencours(jeu)) annulesept(jeu);
 }
@@ -59,9 +61,9 @@ void ordiechangesept(Jeu& jeu) {
   jeu.mainordi[slot].rang = talon.rang;
   jeu.talon.rang = 1;
   if (jeu.journal) jeu.journal->echange(1, septatout(jeu), talon);
-  jeu.ihm.boitemessage(jeu.messagesannonces[11], style::OK | style::INFORMATION, "Tarvine");
-  chargeimage(jeu, lieucomputer(slot), fichiercarte(jeu, jeu.mainordi[slot]));
-  chargeimage(jeu, L_CAtout, fichiercarte(jeu, jeu.talon));
+  jeu.ihm.boitemessage(jeu.messagesannonces[ANNONCE_ECHANGEORDI], style::OK | style::INFORMATION, "Tarvine");
+  chargecarte(jeu, lieucomputer(slot), jeu.mainordi[slot]);
+  chargecarte(jeu, L_CAtout, jeu.talon);
 }
 
 bool pauseseptpossible(const Jeu& jeu) {
@@ -72,6 +74,7 @@ bool pauseseptpossible(const Jeu& jeu) {
 void debutpausesept(Jeu& jeu) {
   sonausept(jeu);
   jeu.comptesept = 0;
+  metlibelle(jeu, E_auseptmessage, jeu.fenetreprincipale.auseptmessage);
   jeu.table.libelles[E_auseptmessage].visible = true;
   if (jeu.attentesept < SANS_LIMITE) {
     metlibelle(jeu, E_ausepttiming, std::to_string(std::max<int>(jeu.attentesept, 0)));
@@ -84,7 +87,8 @@ void debutpausesept(Jeu& jeu) {
 void timer3(Jeu& jeu, bool libre) {
   if (!jeu.table.timer3actif) return;
   if (jeu.comptesept < finsept(jeu)) jeu.comptesept += 1;
-  const double reste = std::floor(jeu.attentesept - jeu.comptesept / 100.0);
+  const double reste =
+      std::floor(jeu.attentesept - jeu.comptesept / static_cast<double>(TICS_SEPT_PAR_SECONDE));
   metlibelle(jeu, E_ausepttiming, std::to_string(std::max(0, static_cast<int>(reste))));
   if (jeu.comptesept >= finsept(jeu) && libre) finpausesept(jeu);
 }

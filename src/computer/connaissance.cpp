@@ -67,15 +67,10 @@ void analyseatouts(Jeu& jeu, int mode) {
   auto avance = [&] {
     if (k < static_cast<int>(suites.size()) - 1) ++k;
   };
-  // The seen trumps, in one pass over the pack (the first row of a card tells).
-  unsigned vus = 0, trouves = 0;
-  for (const auto& l : jeu.paquet) {
-    if (l.couleur != atout || l.rang < 1 || l.rang > 8) continue;
-    const unsigned bit = 1u << l.rang;
-    if (trouves & bit) continue;
-    trouves |= bit;
-    if (l.vue == 1) vus |= bit;
-  }
+  // The seen trumps, a bit per rank.
+  unsigned vus = 0;
+  for (int r = 1; r <= 8; ++r)
+    if (vue(jeu, r, atout)) vus |= 1u << r;
   for (int r = 8; r >= 1; --r) {
     if (vus & (1u << r)) continue;
     const int slot = slotordi(jeu, r, atout);

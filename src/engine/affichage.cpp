@@ -17,6 +17,11 @@ bool chargeimage(Jeu& jeu, int lieu, const std::string& fichier) {
   return jeu.ihm.chargeimage(lieu, fichier);
 }
 
+bool chargecarte(Jeu& jeu, int lieu, const Carte& c) {
+  if (!jeu.ihm.montreimages()) return true;
+  return chargeimage(jeu, lieu, fichiercarte(jeu, c));
+}
+
 void videimage(Jeu& jeu, int lieu) { jeu.table.images[lieu].fichier.clear(); }
 
 void montreimage(Jeu& jeu, int lieu, bool visible) { jeu.table.images[lieu].visible = visible; }
@@ -26,24 +31,39 @@ void metlibelle(Jeu& jeu, int etiquette, const std::string& texte) {
 }
 
 namespace {
+// Diamonds, spades, hearts, clubs; -1 for anything else.
+int ordrecouleur(char couleur) {
+  switch (couleur) {
+    case 'C':
+      return 0;
+    case 'P':
+      return 1;
+    case 'H':
+      return 2;
+    case 'T':
+      return 3;
+    default:
+      return -1;
+  }
+}
+
+// The cards by suit (diamonds, spades, hearts, clubs), then by rank; the
+// empty slots last, emptied of anything else. Equal cards keep their order.
 template <typename Main>
 void trie(Main& main) {
-  Main resultat{};
-  for (auto& c : resultat) c = typename Main::value_type{};
-  std::array<bool, 5> place{};
+  std::array<int, 5> ordre;  // slots, sorted by insertion
+  std::array<int, 5> cle;
   int n = 0;
-  for (char couleur : {'C', 'P', 'H', 'T'}) {
-    for (;;) {
-      int meilleur = -1;
-      for (int i = 0; i < 5; ++i)
-        if (!place[i] && !main[i].vide() && main[i].couleur == couleur &&
-            (meilleur < 0 || main[i].rang < main[meilleur].rang))
-          meilleur = i;
-      if (meilleur < 0) break;
-      place[meilleur] = true;
-      resultat[n++] = main[meilleur];
-    }
+  for (int i = 0; i < 5; ++i) {
+    const int couleur = ordrecouleur(main[i].couleur);
+    if (main[i].vide() || couleur < 0) continue;
+    const int k = couleur * 65536 + main[i].rang;
+    int j = n++;
+    for (; j > 0 && cle[j - 1] > k; --j) ordre[j] = ordre[j - 1], cle[j] = cle[j - 1];
+    ordre[j] = i, cle[j] = k;
   }
+  Main resultat{};
+  for (int j = 0; j < n; ++j) resultat[j] = main[ordre[j]];
   main = resultat;
 }
 }  // namespace
@@ -53,7 +73,7 @@ void triemain(Jeu& jeu, int camp) {
     if (c.vide())
       videimage(jeu, lieu);  // an empty slot has no face to show
     else
-      chargeimage(jeu, lieu, fichiercarte(jeu, c));
+      chargecarte(jeu, lieu, c);
   };
   if (camp == 0) {
     trie(jeu.mainjoueur);

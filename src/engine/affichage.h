@@ -17,6 +17,9 @@ std::string fichierdos(const Jeu& jeu);
 // picture cannot be read (the window then draws a plain card); the result
 // tells whether it could.
 bool chargeimage(Jeu& jeu, int lieu, const std::string& fichier);
+// Loads a card's face into a picture place. When no window shows the
+// pictures (Ihm::montreimages), no file name is built and it succeeds.
+bool chargecarte(Jeu& jeu, int lieu, const Carte& c);
 // Clears a picture place (no file).
 void videimage(Jeu& jeu, int lieu);
 void montreimage(Jeu& jeu, int lieu, bool visible);

@@ -3,8 +3,9 @@
 namespace tarvine {
 
 DocumentAide documentaide(const Textes& textes, int16_t modeaide) {
-  if (modeaide != AIDE_REGLES) return {textes.textesaide[2], textes.textesaide[4]};
-  return {textes.textesaide[1], textes.textesaide[3]};
+  if (modeaide != AIDE_REGLES)
+    return {textes.textesaide[AIDE_TITREGUIDE], textes.textesaide[AIDE_FICHIERGUIDE]};
+  return {textes.textesaide[AIDE_TITREREGLES], textes.textesaide[AIDE_FICHIERREGLES]};
 }
 
 }  // namespace tarvine

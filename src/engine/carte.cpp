@@ -8,12 +8,6 @@ int16_t pointscarte(int16_t rang) {
   return points[rang - 1];
 }
 
-int indexcouleur(char couleur) {
-  for (int i = 0; i < 4; ++i)
-    if (COULEURS[i] == couleur) return i;
-  return -1;
-}
-
 std::string nomcarte(const Carte& c) {
   if (c.vide()) return "";
   return std::string(1, static_cast<char>('0' + c.rang)) + c.couleur;

@@ -1,6 +1,7 @@
 #include "engine/donne.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "announcements/annonces_joueur.h"
 #include "announcements/sept.h"
@@ -19,7 +20,8 @@ void quicommence(Jeu& jeu, int16_t alterne) {
     joueurmene = x > 1;
   }
   jeu.departordi = joueurmene ? 0 : -1;
-  jeu.ihm.boitemessage(jeu.messagesdepart[joueurmene ? 1 : 2], style::OK, jeu.messagesdepart[3]);
+  jeu.ihm.boitemessage(jeu.messagesdepart[joueurmene ? DEPART_JOUEUR : DEPART_ORDI], style::OK,
+                       jeu.messagesdepart[DEPART_TITRE]);
   jeu.ordicommence = joueurmene ? 0 : -1;
 }
 
@@ -50,14 +52,9 @@ namespace {
 // 10 000 exchanges of two rows, each row drawn afresh; a row may be drawn twice.
 void melange(Jeu& jeu) {
   constexpr int ECHANGES = 10000;
-  constexpr int LOT = 1000;
   std::array<uint8_t, 32> identites;
   for (int i = 0; i < 32; ++i) identites[i] = static_cast<uint8_t>(jeu.paquet[i].identite);
-  std::array<uint8_t, 2 * LOT> r;
-  for (int fait = 0; fait < ECHANGES; fait += LOT) {
-    jeu.hasard.tiragesentiers(r.data(), 2 * LOT, 32);
-    for (int n = 0; n < LOT; ++n) std::swap(identites[r[2 * n]], identites[r[2 * n + 1]]);
-  }
+  jeu.hasard.melange(identites.data(), 32, ECHANGES);
   for (int i = 0; i < 32; ++i) jeu.paquet[i].identite = identites[i];
 }
 }  // namespace
@@ -89,14 +86,16 @@ void nouvelledonne(Jeu& jeu) {
   jeu.plisjoueur = {};
   jeu.plisordi = {};
   jeu.paquet = {};
+  jeu.vues = 0;
 
   for (int i = 0; i < 32; ++i) jeu.paquet[i].identite = static_cast<int16_t>(i);
 
   jeu.hasard.reseme();
   melange(jeu);
   for (auto& ligne : jeu.paquet) {
-    ligne.rang = static_cast<int16_t>(ligne.identite % 8 + 1);
-    ligne.couleur = COULEURS[ligne.identite / 8];
+    const Carte c = cartedidentite(ligne.identite);
+    ligne.rang = c.rang;
+    ligne.couleur = c.couleur;
   }
   if (jeu.journal) jeu.journal->donne();
 
@@ -106,7 +105,7 @@ void nouvelledonne(Jeu& jeu) {
 
   const LignePaquet& retournee = jeu.paquet[jeu.indexpioche];
   jeu.talon = Carte{retournee.rang, retournee.couleur};
-  chargeimage(jeu, L_CAtout, fichiercarte(jeu, jeu.talon));
+  chargecarte(jeu, L_CAtout, jeu.talon);
   metlibelle(jeu, E_at, jeu.motatout + " " + jeu.nomscouleurs[indexcouleur(jeu.talon.couleur) + 1]);
   jeu.indexpioche = 11;
   jeu.donneencours = -1;
@@ -138,12 +137,12 @@ Carte prendcarte(Jeu& jeu, int camp, int slot, bool second) {
 
 void donnejoueur(Jeu& jeu, int slot, bool second) {
   jeu.mainjoueur[slot] = prendcarte(jeu, 0, slot, second);
-  chargeimage(jeu, lieujeu(slot), fichiercarte(jeu, jeu.mainjoueur[slot]));
+  chargecarte(jeu, lieujeu(slot), jeu.mainjoueur[slot]);
 }
 
 void donneordi(Jeu& jeu, int slot, bool second) {
   static_cast<Carte&>(jeu.mainordi[slot]) = prendcarte(jeu, 1, slot, second);
-  chargeimage(jeu, lieucomputer(slot), fichiercarte(jeu, jeu.mainordi[slot]));
+  chargecarte(jeu, lieucomputer(slot), jeu.mainordi[slot]);
 }
 }  // namespace
 
@@ -167,29 +166,18 @@ void tirercartes(Jeu& jeu, int16_t leader, int slotjoueur, int slotordi) {
   if (jeu.indexpioche >= 32) montreimage(jeu, L_Tas, false);
 }
 
-namespace {
-LignePaquet* ligne(Jeu& jeu, const Carte& c) {
-  for (auto& l : jeu.paquet)
-    if (l.rang == c.rang && l.couleur == c.couleur) return &l;
-  return nullptr;
-}
-}  // namespace
-
-void marquevue(Jeu& jeu, const Carte& c) {
-  if (LignePaquet* l = ligne(jeu, c)) l->vue = 1;
-}
-
-bool estvue(const Jeu& jeu, const Carte& c) {
-  for (const auto& l : jeu.paquet)
-    if (l.rang == c.rang && l.couleur == c.couleur) return l.vue == 1;
-  return false;
+void paquetneuf(Jeu& jeu) {
+  for (int id = 0; id < 32; ++id) {
+    const Carte c = cartedidentite(id);
+    jeu.paquet[id] = {static_cast<int16_t>(id), c.rang, c.couleur};
+  }
+  jeu.vues = 0;
 }
 
 int16_t brisquesvues(const Jeu& jeu) {
-  int16_t n = 0;
-  for (const auto& l : jeu.paquet)
-    if ((l.rang == 7 || l.rang == 8) && l.vue == 1) ++n;
-  return n;
+  // The tens and aces: ranks 7 and 8 of each suit.
+  constexpr uint32_t BRISQUES = 0xc0c0c0c0u;
+  return static_cast<int16_t>(std::popcount(jeu.vues & BRISQUES));
 }
 
 bool ordiasept(const Jeu& jeu) {

@@ -13,8 +13,17 @@ void effacetable(Jeu& jeu);
 // trick places and the labels at rest; what is visible stays so.
 void tablerepos(Jeu& jeu);
 
-void marquevue(Jeu& jeu, const Carte& c);
-bool estvue(const Jeu& jeu, const Carte& c);
+// A new pack: the rows in identity order, no card seen.
+void paquetneuf(Jeu& jeu);
+
+// The cards seen by the computer: played, announced, shown.
+inline void marquevue(Jeu& jeu, const Carte& c) {
+  if (const int id = identitecarte(c); id >= 0) jeu.vues |= 1u << id;
+}
+inline bool estvue(const Jeu& jeu, const Carte& c) {
+  const int id = identitecarte(c);
+  return id >= 0 && (jeu.vues >> id & 1u) != 0;
+}
 int16_t brisquesvues(const Jeu& jeu);
 bool ordiasept(const Jeu& jeu);
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/carte.h"
+#include "engine/dimensions.h"
 
 namespace tarvine {
 
@@ -20,11 +21,11 @@ struct LignePaquet {
   int16_t identite = 0;
   int16_t rang = 0;
   char couleur = VIDE;
-  int16_t vue = 0;
 };
 
 struct EtatDonne {
   std::array<LignePaquet, 32> paquet{};
+  uint32_t vues = 0;  // the cards seen, one bit per identity (identitecarte)
   std::array<Carte, 5> mainjoueur{};
   std::array<CarteOrdi, 5> mainordi{};
   Carte talon;
@@ -42,8 +43,8 @@ struct EtatDonne {
   int16_t pointsjoueur = 0, pointsordi = 0;
   std::array<Carte, 32> plisjoueur{}, plisordi{};
   int16_t nbcartesjoueur = 0, nbcartesordi = 0;
-  int16_t gagnantpli = 0;     // 0 none, 1 the player collects, 2 the computer does
-  double hauteurpli = 235.2;  // twips
+  int16_t gagnantpli = 0;              // 0 none, 1 the player collects, 2 the computer does
+  double hauteurpli = HAUT_REPOS_PLI;  // twips
 
   char atout() const { return talon.couleur; }
 };

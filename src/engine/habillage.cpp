@@ -24,7 +24,7 @@ void appliquefondcarte(Jeu& jeu) {
     // that shows nothing yet gets the back all the same, drawn plain.
     for (std::size_t j = i; j < lieux.size(); ++j)
       if (jeu.table.images[lieux[j]].fichier.empty()) jeu.table.images[lieux[j]].fichier = dos;
-    jeu.ihm.boitemessage(jeu.erreurdos, style::OK, jeu.messagesannonces[13]);
+    jeu.ihm.boitemessage(jeu.erreurdos, style::OK, jeu.messagesannonces[ANNONCE_TITREERREUR]);
     return;
   }
 }
@@ -71,8 +71,8 @@ void appliquehabillage(Jeu& jeu, int16_t n) {
   if (n < 1 || n > 6) return;
   const std::string fond = "fondjeu" + std::to_string(n) + ".jpg";
   if (!jeu.ihm.chargefond(fond)) {
-    jeu.ihm.boitemessage(jeu.messagesannonces[12], style::OK | style::CRITIQUE,
-                         jeu.messagesannonces[13]);
+    jeu.ihm.boitemessage(jeu.messagesannonces[ANNONCE_HABILLAGEABSENT], style::OK | style::CRITIQUE,
+                         jeu.messagesannonces[ANNONCE_TITREERREUR]);
     jeu.erreurhabillage = -1;
     return;
   }

@@ -12,8 +12,8 @@ class HasardRapide : public Hasard {
   explicit HasardRapide(uint64_t graine = 0) { seme(graine); }
   void seme(uint64_t graine);
   double tirage() override;
-  // Two uniforms of 32 bits from each 64-bit output.
-  void tiragesentiers(uint8_t* r, int n, int m) override;
+  // One 64-bit output per exchange: its high and its low 32 bits draw the two rows.
+  void melange(uint8_t* lignes, int n, int echanges) override;
   // Reseeds from the seconds since midnight, unless frozen (tarvine-sim).
   void reseme() override;
   void fige(bool oui) { fige_ = oui; }

@@ -56,6 +56,9 @@ class Ihm {
   // Whether a picture file can be loaded. Places are the indices of
   // ModeleTable::images.
   virtual bool chargeimage(int lieu, const std::string& fichier) = 0;
+  // Whether a window shows the pictures. Without one (tarvine-sim) the core
+  // builds no file names for the card faces: see chargecarte.
+  virtual bool montreimages() const { return true; }
   // Loads a table skin as the window's background; false when it cannot.
   virtual bool chargefond(const std::string& fichier) { return !fichier.empty(); }
 
@@ -81,6 +84,10 @@ class Ihm {
                                   const std::vector<CarteAnnoncee>& cartes) {
     (void)titre, (void)largeur, (void)cartes;
   }
+  // The trick viewers, modal, on these picture files: the player's won cards,
+  // and the computer's last trick.
+  virtual void montrermesplis(const std::vector<std::string>& fichiers) { (void)fichiers; }
+  virtual void montrersonpli(const std::vector<std::string>& fichiers) { (void)fichiers; }
 };
 
 enum class ModeMusique { NonOuvert, Arrete, Joue };
@@ -100,11 +107,20 @@ class Hasard {
   virtual ~Hasard() = default;
   // A uniform number in [0, 1).
   virtual double tirage() = 0;
-  // n whole numbers floor(r * m), capped at m - 1, each from a fresh uniform r.
-  virtual void tiragesentiers(uint8_t* r, int n, int m) {
-    for (int i = 0; i < n; ++i) {
-      const int v = static_cast<int>(tirage() * m);
-      r[i] = static_cast<uint8_t>(v < m - 1 ? v : m - 1);
+  // Shuffles n rows by exchanging two rows, `echanges` times. Each row is
+  // drawn afresh as floor(r * n), capped at n - 1, from a fresh uniform r,
+  // the first row before the second; a row may be drawn twice.
+  virtual void melange(uint8_t* lignes, int n, int echanges) {
+    auto tire = [this, n] {
+      const int v = static_cast<int>(tirage() * n);
+      return v < n - 1 ? v : n - 1;
+    };
+    for (int k = 0; k < echanges; ++k) {
+      const int a = tire();
+      const int b = tire();
+      const uint8_t t = lignes[a];
+      lignes[a] = lignes[b];
+      lignes[b] = t;
     }
   }
   // Reseeds from the clock (seconds since midnight).

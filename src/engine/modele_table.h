@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/dimensions.h"
+
 namespace tarvine {
 
 // Picture places of the table.
@@ -37,11 +39,6 @@ enum Etiquette : int {
   NB_ETIQUETTES
 };
 
-// Vertical places in twips (fractions: the window's vertical unit is 1.176 twips).
-constexpr double HAUT_MAIN = 3763;
-constexpr double HAUT_SELECTION = 3528;
-constexpr double HAUT_REPOS_PLI = 235.2;
-
 struct Image {
   std::string fichier;  // file shown, "" when cleared
   bool visible = true;
@@ -54,8 +51,9 @@ struct Libelle {
   bool visible = true;
 };
 
-// Colours of the table's elements, RGB as 0xRRGGBB. They start as the window
-// was designed and change with the skin.
+// Colours of the table's elements, RGB as 0xRRGGBB. The defaults below are
+// the table's own colours, shown until a skin is applied and kept by a skin
+// without a colour scheme; each skin then sets its own.
 struct Couleurs {
   uint32_t Shape2 = 0xC0FFC0;      // border of the score panel
   uint32_t Shape2fond = 0x00FF00;  // its filling
@@ -81,10 +79,10 @@ struct Habillage {
 };
 
 struct ModeleTable {
-  std::string titre;           // the main window's caption
-  double largeur = 10020;      // the main window's width, in twips
-  bool musiquecochee = false;  // the check mark of the menu entry M_Musique
-  bool mainglissable = true;   // the player's hand cards can be dragged
+  std::string titre;               // the main window's caption
+  double largeur = LARGEUR_TABLE;  // the main window's width, in twips
+  bool musiquecochee = false;      // the check mark of the menu entry M_Musique
+  bool mainglissable = true;       // the player's hand cards can be dragged
   Habillage habillage;
 
   std::array<Image, NB_LIEUX> images = defaut();

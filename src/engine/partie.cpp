@@ -13,7 +13,6 @@ namespace tarvine {
 
 namespace {
 
-constexpr double LARGEUR_FENETRE = 9000;  // twips
 constexpr const char* TITRE_BOITES = "Tarvine";
 constexpr const char* ADRESSE_SUPPORT = "tarvine-support@example.org";
 
@@ -27,8 +26,8 @@ void meilleursscores(Jeu& jeu) {
 
 void demarrage(Jeu& jeu, int16_t langue) {
   chargelangue(jeu, langue);
-  jeu.table.largeur = LARGEUR_FENETRE;
-  jeu.table.titre = jeu.messagespartie[9];
+  jeu.table.largeur = LARGEUR_JEU;
+  jeu.table.titre = jeu.messagespartie[PARTIE_TITRE];
   jeu.table.musiquecochee = false;
   jeu.son.jouerson("bugs.WAV");
   initdebutpartie(jeu);
@@ -103,15 +102,18 @@ void gagnepartie(Jeu& jeu, int camp) {
 }
 
 std::string titreresultat(const Jeu& jeu, int res, int niveau) {
-  if (res == NUL) return jeu.messagespartie[2];
-  const std::string& debut = jeu.messagespartie[res == GAGNE ? 3 : 1];
-  return debut + jeu.messagespartie[niveau == MATCH ? 6 : niveau == MANCHE ? 5 : 4];
+  if (res == NUL) return jeu.messagespartie[PARTIE_NUL];
+  const std::string& debut = jeu.messagespartie[res == GAGNE ? PARTIE_GAGNE : PARTIE_PERDU];
+  return debut + jeu.messagespartie[niveau == MATCH    ? PARTIE_MATCH
+                                    : niveau == MANCHE ? PARTIE_MANCHE
+                                                       : PARTIE_PARTIE];
 }
 
 void resultat(Jeu& jeu, int res, int niveau) {
   tablerepos(jeu);
   const std::string titre = titreresultat(jeu, res, niveau);
-  const std::string& question = jeu.messagespartie[niveau == MATCH ? 8 : 7];
+  const std::string& question =
+      jeu.messagespartie[niveau == MATCH ? PARTIE_REJOUER : PARTIE_CONTINUER];
   remplirscores(jeu);
   jeu.feuille.SC_titre = titre;
   if (res == PERDU) jeu.son.jouerson(niveau == MATCH ? "defaite2.WAV" : "defaite.WAV");
@@ -135,8 +137,9 @@ void resultat(Jeu& jeu, int res, int niveau) {
 }
 
 bool confirmequitter(Jeu& jeu) {
-  if (jeu.ihm.boitemessage(jeu.messagespartie[10], style::OK_ANNULER | style::EXCLAMATION,
-                           jeu.messagespartie[11]) != bouton::OK)
+  if (jeu.ihm.boitemessage(jeu.messagespartie[PARTIE_QUITTER],
+                           style::OK_ANNULER | style::EXCLAMATION,
+                           jeu.messagespartie[PARTIE_TITREQUITTER]) != bouton::OK)
     return false;
   jeu.ihm.quitter();
   return true;
@@ -144,8 +147,9 @@ bool confirmequitter(Jeu& jeu) {
 
 void nouveaujeu(Jeu& jeu) {
   if (jeu.donneencours == -1) {
-    if (jeu.ihm.boitemessage(jeu.messagespartie[12], style::OK_ANNULER | style::EXCLAMATION,
-                             jeu.messagespartie[13]) != bouton::OK)
+    if (jeu.ihm.boitemessage(jeu.messagespartie[PARTIE_NOUVELLE],
+                             style::OK_ANNULER | style::EXCLAMATION,
+                             jeu.messagespartie[PARTIE_TITRENOUVELLE]) != bouton::OK)
       return;
     tablerepos(jeu);
   }

@@ -20,7 +20,7 @@ void joueurjoue(Jeu& jeu, int k) {
 
   if (jeu.ordicommence != 0 && !cartejouable(jeu, k)) {
     if (jeu.journal) jeu.journal->refuse(0, jeu.plijoueur, k);
-    jeu.ihm.boitemessage(jeu.messagesannonces[14], style::OK, "Tarvine");
+    jeu.ihm.boitemessage(jeu.messagesannonces[ANNONCE_CARTEREFUSEE], style::OK, "Tarvine");
     jeu.tourjoueur = -1;
     return;
   }
@@ -31,8 +31,8 @@ void joueurjoue(Jeu& jeu, int k) {
   jeu.ihm.rafraichir();
   // A picture that cannot be read is reported; the card still lies on the
   // table, drawn plain, and the trick goes on.
-  if (!chargeimage(jeu, L_cartejoueur, fichiercarte(jeu, jeu.plijoueur)))
-    jeu.ihm.boitemessage(jeu.erreurdos, style::OK, jeu.messagesannonces[13]);
+  if (!chargecarte(jeu, L_cartejoueur, jeu.plijoueur))
+    jeu.ihm.boitemessage(jeu.erreurdos, style::OK, jeu.messagesannonces[ANNONCE_TITREERREUR]);
   jeu.posjoueur = static_cast<int16_t>(k);
 
   if (jeu.ordicommence != 0) {
@@ -170,7 +170,7 @@ void posecarteordi(Jeu& jeu, int k) {
   jeu.pliordi = jeu.mainordi[k];
   static_cast<Carte&>(jeu.mainordi[k]) = CARTE_VIDE;
   jeu.posordi = static_cast<int16_t>(k);
-  chargeimage(jeu, L_carteordi, fichiercarte(jeu, jeu.pliordi));
+  chargecarte(jeu, L_carteordi, jeu.pliordi);
   chargeimage(jeu, lieucomputer(k), fichierdos(jeu));
   marquevue(jeu, jeu.pliordi);
 }

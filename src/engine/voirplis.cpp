@@ -15,7 +15,7 @@ int compte(int16_t n) { return std::clamp<int>(n, 0, 32); }
 
 double largeurmesplis(int nbcartes) {
   const int colonnes = (std::clamp(nbcartes, 1, 32) + 1) / 2;
-  return (colonnes - 1) * ECART_COLONNES + 1625;
+  return (colonnes - 1) * ECART_COLONNES + LARGEUR_CARTE;
 }
 
 std::vector<std::string> fichiersmesplis(const Jeu& jeu) {
@@ -33,22 +33,22 @@ std::vector<std::string> fichierssonpli(const Jeu& jeu) {
   return fichiers;
 }
 
-void voirmesplis(Jeu& jeu, const MontrePlis& montre) {
+void voirmesplis(Jeu& jeu) {
   if (jeu.donneencours != -1) return;
   if (compte(jeu.nbcartesjoueur) == 0) {
-    jeu.ihm.boitemessage(jeu.messagesplis[1], style::OK, "Tarvine");
+    jeu.ihm.boitemessage(jeu.messagesplis[PLIS_AUCUNJOUEUR], style::OK, "Tarvine");
     return;
   }
-  montre(fichiersmesplis(jeu));
+  jeu.ihm.montrermesplis(fichiersmesplis(jeu));
 }
 
-void voirsonpli(Jeu& jeu, const MontrePlis& montre) {
+void voirsonpli(Jeu& jeu) {
   if (jeu.donneencours != -1) return;
   if (compte(jeu.nbcartesordi) == 0) {
-    jeu.ihm.boitemessage(jeu.messagesplis[2], style::OK, "Tarvine");
+    jeu.ihm.boitemessage(jeu.messagesplis[PLIS_AUCUNORDI], style::OK, "Tarvine");
     return;
   }
-  montre(fichierssonpli(jeu));
+  jeu.ihm.montrersonpli(fichierssonpli(jeu));
 }
 
 }  // namespace tarvine

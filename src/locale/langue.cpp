@@ -4,6 +4,7 @@
 #include "engine/jeu.h"
 #include "engine/modele_table.h"
 #include "locale/textes_langues.h"
+#include "settings/options.h"
 
 namespace tarvine {
 
@@ -29,6 +30,12 @@ void chargelangue(Jeu& jeu, int16_t langue) {
   chargelangue(static_cast<Textes&>(jeu), langue);
   // The trump label shows the trump word alone; the next deal names the suit again.
   metlibelle(jeu, E_at, jeu.motatout);
+  // The labels that carry the window's own captions, shown or not.
+  metlibelle(jeu, E_annonc1, jeu.fenetreprincipale.annonc1);
+  metlibelle(jeu, E_annonc2, jeu.fenetreprincipale.annonc2);
+  metlibelle(jeu, E_auseptmessage, jeu.fenetreprincipale.auseptmessage);
+  // The options dialog's words for the seven pause.
+  textesoptions(jeu);
 }
 
 bool touchelangue(int codetouche, bool ctrl, bool alt, bool /*shift*/) {

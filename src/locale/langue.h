@@ -16,8 +16,10 @@ constexpr int16_t ANGLAIS = 1;
 // English 1) and makes it the current one. Any other value changes nothing.
 void chargelangue(Textes& textes, int16_t langue);
 
-// The same for the game, and the trump label of the table follows: it shows
-// the trump word, with the suit name when it showed one.
+// The same for the game, and the table's texts follow: the trump label shows
+// the trump word alone until the next deal names the suit; the labels that
+// carry the window's own captions (the announcement instructions, "Au Sept !")
+// and the options dialog's words for the seven pause take the new language.
 void chargelangue(Jeu& jeu, int16_t langue);
 
 // True for the key that switches language: L with Ctrl and Alt held, whether

@@ -5,7 +5,7 @@
 //
 // The lists and option groups of the dialogs follow their controls' indices,
 // from 0. Fields with a default value below and no translation are the
-// windows' own design texts: they read the same in both languages.
+// windows' default captions: they read the same in both languages.
 
 #include <array>
 #include <cstdint>
@@ -34,7 +34,7 @@ struct TextesTarvine {
   std::string annonc2;  // how to select announcement cards, double-click mode
   std::string annonc1;  // the same, right-button mode
 
-  // Design caption, replaced at start-up by messagespartie[9].
+  // Default caption, until start-up puts messagespartie[PARTIE_TITRE] in the title bar.
   std::string titre = "La Tarvine";
 
   // Tooltips, the same in both languages.
@@ -76,7 +76,7 @@ struct TextesNiveaux {
   std::array<std::string, 6> listefondjeu{};
   std::array<std::string, 4> listefondcarte{};
 
-  // Design texts, the same in both languages.
+  // Default captions, the same in both languages.
   std::string Frame3 = "Options de contrôle";
   std::string OK = "OK";
   std::string Label7 = "10 s";  // top end of the seven-pause slider
@@ -100,7 +100,7 @@ struct TextesScore {
   std::string Label3, Label4, Label5;
   std::string Label1;
   std::string Label19, Label18, Label8, Label17;
-  std::string Command1 = "OK";  // design text
+  std::string Command1 = "OK";  // default caption, in both languages
   bool operator==(const TextesScore&) const = default;
 };
 
@@ -113,7 +113,7 @@ struct TextesMesplis {
 // Window of the computer's last trick F_sonpli.
 struct TextesSonpli {
   std::string titre;
-  std::string Command1 = "OK";  // design text
+  std::string Command1 = "OK";  // default caption, in both languages
   bool operator==(const TextesSonpli&) const = default;
 };
 
@@ -126,6 +126,76 @@ struct TextesAide {
   bool operator==(const TextesAide&) const = default;
 };
 
+// Indices of the message tables of Textes, from 1 (index 0 is unused).
+
+// messagesplis: the trick viewers with nothing to show.
+enum MessagePlis : int { PLIS_AUCUNJOUEUR = 1, PLIS_AUCUNORDI, NB_MESSAGESPLIS };
+
+// messagesdepart: who leads the first trick, and the box's title.
+enum MessageDepart : int { DEPART_JOUEUR = 1, DEPART_ORDI, DEPART_TITRE, NB_MESSAGESDEPART };
+
+// messagesannonces: announcements and the boxes of the deal.
+enum MessageAnnonce : int {
+  ANNONCE_MARIAGE = 1,      // the player's mariage, tierce, quarteron:
+  ANNONCE_TIERCE,           // followed by the points
+  ANNONCE_QUARTERON,        //
+  ANNONCE_TARVINE,          // the player's tarvine
+  ANNONCE_QUINTE,           // the player's quinte, 50 points
+  ANNONCE_REFUSEE,          // not valid or already announced
+  ANNONCE_TARVINEBATTUE,    // the computer holds the trump tarvine
+  ANNONCE_TITREQUINTE,      // title of the window of the computer's quinte
+  ANNONCE_TARVINEORDI,      // title of the window of the computer's tarvine
+  ANNONCE_TARVINEVUE,       // the computer saw the player's trump tarvine
+  ANNONCE_ECHANGEORDI,      // the computer exchanges the trump seven
+  ANNONCE_HABILLAGEABSENT,  // the chosen skin's picture is missing
+  ANNONCE_TITREERREUR,      // title of the error boxes
+  ANNONCE_CARTEREFUSEE,     // a card that the follow rule forbids
+  ANNONCE_SANSLIMITE,       // the options dialog's seven pause with no limit
+  ANNONCE_QUINTEAPRES,      // with the quinte variant, the computer learns it after the trick
+  ANNONCE_QUINTEORDIAPRES,  // with the quinte variant, the computer's quinte is shown after it
+  NB_MESSAGESANNONCES
+};
+
+// messagespartie: the end of a game, set or match, the match's questions and
+// the score sheet.
+enum MessagePartie : int {
+  PARTIE_PERDU = 1,      // "You lost " ...
+  PARTIE_NUL,            // a draw
+  PARTIE_GAGNE,          // "You won " ...
+  PARTIE_PARTIE,         // ... the game, the set, the match
+  PARTIE_MANCHE,         //
+  PARTIE_MATCH,          //
+  PARTIE_CONTINUER,      // go on with the match?
+  PARTIE_REJOUER,        // play another match?
+  PARTIE_TITRE,          // the main window's caption, and the title of some boxes
+  PARTIE_QUITTER,        // quit? and its title
+  PARTIE_TITREQUITTER,   //
+  PARTIE_NOUVELLE,       // a new match loses the one under way? and its title
+  PARTIE_TITRENOUVELLE,  //
+  PARTIE_FEUILLE,        // the score sheet's heading
+  PARTIE_EFFACERSTATS,   // reset the statistics? and the answer
+  PARTIE_STATSEFFACEES,  //
+  NB_MESSAGESPARTIE
+};
+
+// raisonsfichier: why a file cannot be written (from 0).
+enum RaisonFichier : int {
+  RAISON_PERMISSION = 0,
+  RAISON_PROTEGE,
+  RAISON_PLEIN,
+  RAISON_PASFICHIER,
+  NB_RAISONSFICHIER
+};
+
+// textesaide: the two help views' titles, then their documents.
+enum TexteAide : int {
+  AIDE_TITREREGLES = 1,
+  AIDE_TITREGUIDE,
+  AIDE_FICHIERREGLES,
+  AIDE_FICHIERGUIDE,
+  NB_TEXTESAIDE
+};
+
 struct Textes {
   // A new set of texts is French, ready to show.
   Textes();
@@ -133,13 +203,13 @@ struct Textes {
   int16_t langue = 0;  // 0 French, 1 English
 
   std::array<std::string, 5> nomscouleurs{};  // by suit letter C, H, P, T
-  std::array<std::string, 3> messagesplis{};
-  std::array<std::string, 4> messagesdepart{};
-  std::array<std::string, 18> messagesannonces{};
-  std::array<std::string, 17> messagespartie{};
+  std::array<std::string, NB_MESSAGESPLIS> messagesplis{};
+  std::array<std::string, NB_MESSAGESDEPART> messagesdepart{};
+  std::array<std::string, NB_MESSAGESANNONCES> messagesannonces{};
+  std::array<std::string, NB_MESSAGESPARTIE> messagespartie{};
   // Titles of the two help views, then their documents' file names, relative
   // to the game directory.
-  std::array<std::string, 5> textesaide{};
+  std::array<std::string, NB_TEXTESAIDE> textesaide{};
 
   std::string motatout;       // the word on the trump label
   std::string erreurregle;    // rules document missing
@@ -149,7 +219,7 @@ struct Textes {
   std::string erreuricf;
   // Why a file cannot be written: permission refused, a disk that cannot be
   // written to, a full disk, a name that is not a file.
-  std::array<std::string, 4> raisonsfichier{};
+  std::array<std::string, NB_RAISONSFICHIER> raisonsfichier{};
 
   TextesTarvine fenetreprincipale;
   TextesDebut fenetredebut;

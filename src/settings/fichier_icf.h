@@ -24,6 +24,31 @@ constexpr int LONGUEURLIGNE = 34;
 constexpr int LONGUEURNOM = 32;
 constexpr int NBLIGNES = 21;  // the records the game knows
 
+// The records the game knows, by number. Record 6 is not used; a fresh file
+// has no record 21 until the options are written.
+enum Enregistrement : int {
+  TRICARTES = 1,      // "Tri des cartes": the hand sorted after each draw
+  BOUTONDROIT,        // "bouton droit": play with the right button
+  ATTENTE,            // "attente": the pause before a trick is collected, in seconds
+  NIVEAU,             // "Niveau": the computer's level
+  ANIMATION,          // "animation cartes": the collected trick slides
+  MANCHESJOUEUR = 7,  // "manches joueur", "manches ordi": sets won
+  MANCHESORDI,
+  PARTIESJOUEUR,  // "parties joueur", "parties ordi": games won
+  PARTIESORDI,
+  SCOREMAXJOUEUR,  // "score max joueur", "score max ordi": best deal scores
+  SCOREMAXORDI,
+  DOUBLECLIQUE,  // "Double Clique": play with a double click
+  MUSIQUE,       // "Musique": the tune, 1 to 5
+  MATCHJOUEUR,   // "Nb match joueur", "Nb match ordi": matches won
+  MATCHORDI,
+  FONDJEU,        // "fond de jeu": the skin, 1 to 6
+  FONDCARTE,      // "fond de carte": the card back, 1 to 4
+  OPTIONAUSEPT,   // "option au sept": the "Au Sept !" pause on
+  ATTENTEAUSEPT,  // "attente au sept": its length in seconds, 30 no limit
+  QUINTEAPRES,    // the quinte shown after the trick
+};
+
 struct Ligne {
   std::string nom = std::string(LONGUEURNOM, ' ');  // the 32 bytes as stored
   int16_t valeur = 0;

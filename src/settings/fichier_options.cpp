@@ -20,8 +20,13 @@ namespace {
 
 // The records of the settings, in the order they are read and written, and
 // those of the statistics.
-constexpr int LIGNESOPTIONS[] = {1, 2, 3, 4, 5, 13, 14, 17, 18, 19, 20, 21};
-constexpr int LIGNESSTATS[] = {7, 8, 9, 10, 11, 12, 15, 16};
+constexpr int LIGNESOPTIONS[] = {icf::TRICARTES,    icf::BOUTONDROIT,   icf::ATTENTE,
+                                 icf::NIVEAU,       icf::ANIMATION,     icf::DOUBLECLIQUE,
+                                 icf::MUSIQUE,      icf::FONDJEU,       icf::FONDCARTE,
+                                 icf::OPTIONAUSEPT, icf::ATTENTEAUSEPT, icf::QUINTEAPRES};
+constexpr int LIGNESSTATS[] = {icf::MANCHESJOUEUR, icf::MANCHESORDI,    icf::PARTIESJOUEUR,
+                               icf::PARTIESORDI,   icf::SCOREMAXJOUEUR, icf::SCOREMAXORDI,
+                               icf::MATCHJOUEUR,   icf::MATCHORDI};
 
 // Names and first values of a fresh file (records 6 and 21 are not written).
 struct LigneFraiche {
@@ -30,16 +35,25 @@ struct LigneFraiche {
   int16_t valeur;
 };
 constexpr LigneFraiche FICHIERFRAIS[] = {
-    {1, "Tri des cartes", 0},   {2, "bouton droit", 0},
-    {3, "attente", 2},          {4, "Niveau", 1},
-    {5, "animation cartes", 0}, {7, "manches joueur", 0},
-    {8, "manches ordi", 0},     {9, "parties joueur", 0},
-    {10, "parties ordi", 0},    {11, "score max joueur", 0},
-    {12, "score max ordi", 0},  {13, "Double Clique", 0},
-    {14, "Musique", 0},         {15, "Nb match joueur", 0},
-    {16, "Nb match ordi", 0},   {17, "fond de jeu", 0},
-    {18, "fond de carte", 0},   {19, "option au sept", 0},
-    {20, "attente au sept", 0},
+    {icf::TRICARTES, "Tri des cartes", 0},
+    {icf::BOUTONDROIT, "bouton droit", 0},
+    {icf::ATTENTE, "attente", 2},
+    {icf::NIVEAU, "Niveau", 1},
+    {icf::ANIMATION, "animation cartes", 0},
+    {icf::MANCHESJOUEUR, "manches joueur", 0},
+    {icf::MANCHESORDI, "manches ordi", 0},
+    {icf::PARTIESJOUEUR, "parties joueur", 0},
+    {icf::PARTIESORDI, "parties ordi", 0},
+    {icf::SCOREMAXJOUEUR, "score max joueur", 0},
+    {icf::SCOREMAXORDI, "score max ordi", 0},
+    {icf::DOUBLECLIQUE, "Double Clique", 0},
+    {icf::MUSIQUE, "Musique", 0},
+    {icf::MATCHJOUEUR, "Nb match joueur", 0},
+    {icf::MATCHORDI, "Nb match ordi", 0},
+    {icf::FONDJEU, "fond de jeu", 0},
+    {icf::FONDCARTE, "fond de carte", 0},
+    {icf::OPTIONAUSEPT, "option au sept", 0},
+    {icf::ATTENTEAUSEPT, "attente au sept", 0},
 };
 
 const char* nomlitteral(int numero) {
@@ -51,19 +65,19 @@ const char* nomlitteral(int numero) {
 // The statistic kept in a record.
 int16_t& statistique(Jeu& jeu, int numero) {
   switch (numero) {
-    case 7:
+    case icf::MANCHESJOUEUR:
       return jeu.statmanchesjoueur;
-    case 8:
+    case icf::MANCHESORDI:
       return jeu.statmanchesordi;
-    case 9:
+    case icf::PARTIESJOUEUR:
       return jeu.statpartiesjoueur;
-    case 10:
+    case icf::PARTIESORDI:
       return jeu.statpartiesordi;
-    case 11:
+    case icf::SCOREMAXJOUEUR:
       return jeu.statscoremaxjoueur;
-    case 12:
+    case icf::SCOREMAXORDI:
       return jeu.statscoremaxordi;
-    case 15:
+    case icf::MATCHJOUEUR:
       return jeu.statmatchjoueur;
     default:
       return jeu.statmatchordi;
@@ -83,16 +97,16 @@ std::string raison(const Jeu& jeu, int erreur) {
   switch (erreur) {
     case EACCES:
     case EPERM:
-      return jeu.raisonsfichier[0];
+      return jeu.raisonsfichier[RAISON_PERMISSION];
     case EROFS:
-      return jeu.raisonsfichier[1];
+      return jeu.raisonsfichier[RAISON_PROTEGE];
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-      return jeu.raisonsfichier[2];
+      return jeu.raisonsfichier[RAISON_PLEIN];
     case EISDIR:
     case EINVAL:
-      return jeu.raisonsfichier[3];
+      return jeu.raisonsfichier[RAISON_PASFICHIER];
     default:
       return std::strerror(erreur);
   }
@@ -107,7 +121,7 @@ void signale(Jeu& jeu, int erreur) {
   fs::path nom = fs::absolute(jeu.fichiericf, ec);
   if (ec) nom = jeu.fichiericf;
   jeu.ihm.boitemessage(jeu.erreuricf + "\r\n" + nom.string() + "\r\n(" + raison(jeu, erreur) + ")",
-                       style::OK, jeu.messagesannonces[13]);
+                       style::OK, jeu.messagesannonces[ANNONCE_TITREERREUR]);
 }
 
 // Writes records under the file's lock (another program's write never lands
@@ -148,42 +162,42 @@ void chargeoptions(Jeu& jeu, bool appliquer) {
   ModeleOptions& o = jeu.options;
 
   if (appliquer) {
-    jeu.choixmusique = v(14);
-    jeu.fondcarte = v(18);
-    appliquehabillage(jeu, v(17));
+    jeu.choixmusique = v(icf::MUSIQUE);
+    jeu.fondcarte = v(icf::FONDCARTE);
+    appliquehabillage(jeu, v(icf::FONDJEU));
   } else {
-    o.listemusique = position(v(14), NBMUSIQUES);
-    o.listefondcarte = position(v(18), NBFONDSCARTE);
-    o.listefondjeu = position(v(17), NBHABILLAGES);
+    o.listemusique = position(v(icf::MUSIQUE), NBMUSIQUES);
+    o.listefondcarte = position(v(icf::FONDCARTE), NBFONDSCARTE);
+    o.listefondjeu = position(v(icf::FONDJEU), NBHABILLAGES);
     o.listefondjeufichier = o.listefondjeu;
   }
-  jeu.triauto = boite(v(1));
-  jeu.animcartes = boite(v(5));
+  jeu.triauto = boite(v(icf::TRICARTES));
+  jeu.animcartes = boite(v(icf::ANIMATION));
 
-  jeu.niveau = jeu.niveauimpose != 0 ? jeu.niveauimpose : v(4);
+  jeu.niveau = jeu.niveauimpose != 0 ? jeu.niveauimpose : v(icf::NIVEAU);
   if (jeu.niveau >= 1 && jeu.niveau <= 4) o.niveauchoisi = jeu.niveau - 1;
 
-  jeu.modebdroit = drapeau(v(2));
+  jeu.modebdroit = drapeau(v(icf::BOUTONDROIT));
   jeu.table.mainglissable = true;
-  if (!appliquer) cochebdroit(jeu, v(2));
+  if (!appliquer) cochebdroit(jeu, v(icf::BOUTONDROIT));
 
-  jeu.modedoubleclique = drapeau(v(13));
-  jeu.table.mainglissable = v(13) == 0;
-  if (!appliquer) cochedoubleclique(jeu, v(13));
+  jeu.modedoubleclique = drapeau(v(icf::DOUBLECLIQUE));
+  jeu.table.mainglissable = v(icf::DOUBLECLIQUE) == 0;
+  if (!appliquer) cochedoubleclique(jeu, v(icf::DOUBLECLIQUE));
 
-  cocheoptcinquante(jeu, v(21));
+  cocheoptcinquante(jeu, v(icf::QUINTEAPRES));
 
-  jeu.optionausept = drapeau(v(19));
-  cocheauseptoption(jeu, v(19));
+  jeu.optionausept = drapeau(v(icf::OPTIONAUSEPT));
+  cocheauseptoption(jeu, v(icf::OPTIONAUSEPT));
 
   if (appliquer) {
-    jeu.attentesept = v(20);
+    jeu.attentesept = v(icf::ATTENTEAUSEPT);
     // The pause is waited as the dialog's slider shows it; the file keeps its
     // value until the dialog's OK writes the slider's.
-    jeu.attentepli = std::clamp(v(3), TEMPSATTENTE_MIN, TEMPSATTENTE_MAX);
+    jeu.attentepli = std::clamp(v(icf::ATTENTE), TEMPSATTENTE_MIN, TEMPSATTENTE_MAX);
   } else {
-    reglesept(jeu, v(20));
-    regleattente(jeu, v(3));
+    reglesept(jeu, v(icf::ATTENTEAUSEPT));
+    regleattente(jeu, v(icf::ATTENTE));
   }
 }
 
@@ -191,18 +205,18 @@ void ecritoptions(Jeu& jeu) {
   if (jeu.fichiericf.empty()) return;
   const ModeleOptions& o = jeu.options;
   const std::pair<int, int16_t> valeurs[] = {
-      {1, jeu.triauto},
-      {2, o.bdroit},
-      {3, o.tempsattente},
-      {4, jeu.niveau},
-      {5, jeu.animcartes},
-      {13, o.doubleclique},
-      {14, static_cast<int16_t>(o.listemusique + 1)},
-      {17, static_cast<int16_t>(o.listefondjeu + 1)},
-      {18, static_cast<int16_t>(o.listefondcarte + 1)},
-      {19, o.auseptoption},
-      {20, o.tpssept},
-      {21, jeu.optcinquante},
+      {icf::TRICARTES, jeu.triauto},
+      {icf::BOUTONDROIT, o.bdroit},
+      {icf::ATTENTE, o.tempsattente},
+      {icf::NIVEAU, jeu.niveau},
+      {icf::ANIMATION, jeu.animcartes},
+      {icf::DOUBLECLIQUE, o.doubleclique},
+      {icf::MUSIQUE, static_cast<int16_t>(o.listemusique + 1)},
+      {icf::FONDJEU, static_cast<int16_t>(o.listefondjeu + 1)},
+      {icf::FONDCARTE, static_cast<int16_t>(o.listefondcarte + 1)},
+      {icf::OPTIONAUSEPT, o.auseptoption},
+      {icf::ATTENTEAUSEPT, o.tpssept},
+      {icf::QUINTEAPRES, jeu.optcinquante},
   };
   std::vector<std::pair<int, icf::Ligne>> lignes;
   for (const auto& [n, valeur] : valeurs) lignes.emplace_back(n, ligne(jeu, n, valeur));
@@ -223,7 +237,8 @@ namespace {
 int16_t fusionnestat(int numero, int16_t fichier, int16_t lue, int16_t memoire) {
   // The best scores keep the higher; the counters add what this program
   // counted to what the file holds, whatever it holds, up to the 16-bit limits.
-  if (numero == 11 || numero == 12) return std::max(fichier, memoire);
+  if (numero == icf::SCOREMAXJOUEUR || numero == icf::SCOREMAXORDI)
+    return std::max(fichier, memoire);
   const int v = fichier + (memoire - lue);
   return static_cast<int16_t>(std::clamp(v, INT16_MIN, INT16_MAX));
 }
@@ -283,7 +298,8 @@ void ecritniveau(Jeu& jeu, int16_t niveau) {
   {
     icf::Verrou verrou(jeu.fichiericf, icf::Verrou::Exclusif);
     const icf::Lignes lignes = icf::lire(jeu.fichiericf);
-    reussi = icf::ecrire(jeu.fichiericf, {{4, icf::Ligne{lignes[4].nom, niveau}}}, &erreur);
+    reussi = icf::ecrire(jeu.fichiericf,
+                         {{icf::NIVEAU, icf::Ligne{lignes[icf::NIVEAU].nom, niveau}}}, &erreur);
   }
   if (!reussi) signale(jeu, erreur);
 }

@@ -19,8 +19,8 @@ constexpr int16_t TEMPSATTENTE_MIN = 1, TEMPSATTENTE_MAX = 6, TEMPSATTENTE_PAS =
 constexpr int NBMUSIQUES = 5, NBHABILLAGES = 6, NBFONDSCARTE = 4;
 
 struct ModeleOptions {
-  int niveauchoisi =
-      1;  // Option1: 0 "Débutant", 1 "Amateur" (as designed), 2 "Confirmé", 3 "Expert"
+  int niveauchoisi = 1;  // Option1: 0 "Débutant", 1 "Amateur" (the default, until the file is
+                         // read), 2 "Confirmé", 3 "Expert"
 
   // On/off boxes: 0 or 1.
   int16_t auseptoption = 0;

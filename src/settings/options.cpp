@@ -72,9 +72,14 @@ void cochedoubleclique(Jeu& jeu, int16_t etat) {
 }
 
 void reglesept(Jeu& jeu, int valeur) {
-  const auto v = static_cast<int16_t>(std::clamp<int>(valeur, TPSSEPT_MIN, TPSSEPT_MAX));
-  jeu.options.tpssept = v;
-  jeu.options.result = v == TPSSEPT_MAX ? jeu.messagesannonces[15] : "=" + std::to_string(v) + " s";
+  jeu.options.tpssept = static_cast<int16_t>(std::clamp<int>(valeur, TPSSEPT_MIN, TPSSEPT_MAX));
+  textesoptions(jeu);
+}
+
+void textesoptions(Jeu& jeu) {
+  const int16_t v = jeu.options.tpssept;
+  jeu.options.result =
+      v >= TPSSEPT_MAX ? jeu.messagesannonces[ANNONCE_SANSLIMITE] : "=" + std::to_string(v) + " s";
 }
 
 void regleattente(Jeu& jeu, int valeur) {

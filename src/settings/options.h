@@ -26,6 +26,9 @@ void cochebdroit(Jeu& jeu, int16_t etat);
 void cochedoubleclique(Jeu& jeu, int16_t etat);
 // The sliders take a value within their range.
 void reglesept(Jeu& jeu, int valeur);
+// The words of the seven pause's value, in the current language (the language
+// switch calls it too).
+void textesoptions(Jeu& jeu);
 void regleattente(Jeu& jeu, int valeur);
 // The lists: a position, or -1 for none.
 void choisirmusique(Jeu& jeu, int position);

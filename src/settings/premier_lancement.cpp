@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "settings/fichier_icf.h"
 #include "settings/fichier_options.h"
 
 namespace tarvine {
@@ -12,7 +13,8 @@ void premierlancement(Jeu& jeu) {
   std::error_code erreur;
   if (std::filesystem::exists(jeu.fichiericf, erreur) || erreur) return;
   // One write: a program stopped at any moment leaves no file or the whole one.
-  creeicf(jeu, {{14, 1}, {17, 1}, {18, 1}, {20, 10}});
+  creeicf(jeu,
+          {{icf::MUSIQUE, 1}, {icf::FONDJEU, 1}, {icf::FONDCARTE, 1}, {icf::ATTENTEAUSEPT, 10}});
 }
 
 }  // namespace tarvine

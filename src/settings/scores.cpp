@@ -25,7 +25,7 @@ void remplirscores(Jeu& jeu) {
 }
 
 void boutonscores(Jeu& jeu) {
-  jeu.feuille.SC_titre = jeu.messagespartie[14];
+  jeu.feuille.SC_titre = jeu.messagespartie[PARTIE_FEUILLE];
   lirestats(jeu);
   if (jeu.statscoremaxordi < jeu.pointsordi) jeu.statscoremaxordi = jeu.pointsordi;
   if (jeu.statscoremaxjoueur < jeu.pointsjoueur) jeu.statscoremaxjoueur = jeu.pointsjoueur;
@@ -35,11 +35,13 @@ void boutonscores(Jeu& jeu) {
 }
 
 void reinitscores(Jeu& jeu) {
-  if (jeu.ihm.boitemessage(jeu.messagespartie[15], style::OUI_NON | style::EXCLAMATION,
-                           jeu.messagespartie[9]) != bouton::OUI)
+  if (jeu.ihm.boitemessage(jeu.messagespartie[PARTIE_EFFACERSTATS],
+                           style::OUI_NON | style::EXCLAMATION,
+                           jeu.messagespartie[PARTIE_TITRE]) != bouton::OUI)
     return;
   razstats(jeu);
-  jeu.ihm.boitemessage(jeu.messagespartie[16], style::OK, jeu.messagespartie[9]);
+  jeu.ihm.boitemessage(jeu.messagespartie[PARTIE_STATSEFFACEES], style::OK,
+                       jeu.messagespartie[PARTIE_TITRE]);
 }
 
 }  // namespace tarvine

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ui/polices.h"
+
 namespace tarvine {
 
 namespace {
@@ -23,8 +25,7 @@ QString symbole(char couleur) {
 }
 
 QFont policecarte(double pixels, bool gras) {
-  QFont f;
-  f.setFamilies({"DejaVu Sans", "Liberation Sans", "Arial", "Sans Serif"});
+  QFont f = famille(Famille::carte);
   f.setPixelSize(std::max(1, static_cast<int>(pixels)));
   f.setBold(gras);
   return f;

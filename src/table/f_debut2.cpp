@@ -129,7 +129,7 @@ void F_Debut2::paintEvent(QPaintEvent*) {
   p.drawRect(rect().adjusted(a, a, -b, -b));
 
   // The decoration: the four aces fanned under the game's name.
-  const QSize carte(echelle_.px(1625) * 50 / 100, echelle_.px(2434) * 50 / 100);
+  const QSize carte(echelle_.px(LARGEUR_CARTE) * 50 / 100, echelle_.px(HAUTEUR_CARTE) * 50 / 100);
   const char* as[4] = {"8C.jpg", "8P.jpg", "8H.jpg", "8T.jpg"};
   const QPoint centre(width() / 2, echelle_.px(1900));
   for (int i = 0; i < 4; ++i) {

@@ -16,6 +16,8 @@
 #include "announcements/annonces_joueur.h"
 #include "announcements/sept.h"
 #include "engine/affichage.h"
+#include "engine/dimensions.h"
+#include "engine/durees.h"
 #include "engine/musique.h"
 #include "engine/partie.h"
 #include "engine/pli.h"
@@ -27,6 +29,7 @@
 #include "table/f_debut2.h"
 #include "table/image_carte.h"
 #include "table/marge.h"
+#include "table/occupe.h"
 #include "table/pause.h"
 #include "table/reflexion.h"
 #include "table/tapis.h"
@@ -43,16 +46,6 @@
 namespace tarvine {
 
 namespace {
-
-// The table's design size, in twips.
-constexpr double LARGEUR_DESSIN = 10020;
-constexpr double HAUTEUR_DESSIN = 6690;
-
-// Timer intervals, in milliseconds. The collecting animation was made for
-// a tick of about 16 ms, whatever the timer asked for.
-constexpr int INTERVALLE_TIMER1 = 10000;
-constexpr int INTERVALLE_TIMER2 = 16;
-constexpr int INTERVALLE_TIMER3 = 10;
 
 // Lefts of the table's pictures, in twips (tops come from the table model).
 double gauche(int lieu) {
@@ -74,19 +67,13 @@ double gauche(int lieu) {
   }
 }
 
-// Counts one call into the game or one modal window under way for as long as
-// it lives, however the call ends: while the count is not zero the table's
-// timers and gestures wait.
-class Occupe {
- public:
-  explicit Occupe(int& compte) : compte_(compte) { ++compte_; }
-  ~Occupe() { --compte_; }
-  Occupe(const Occupe&) = delete;
-  Occupe& operator=(const Occupe&) = delete;
-
- private:
-  int& compte_;
-};
+// The trick viewers show the pictures of the table's cache.
+ImagesPlis imagesplis(CacheImages& cache) {
+  return [&cache](const std::string& f) {
+    const QPixmap* p = cache.image(f);
+    return p ? *p : QPixmap();
+  };
+}
 
 const char* nomlieu(int lieu) {
   static const char* noms[] = {"CAtout",     "Tas",        "carteordi", "cartejoueur",
@@ -233,27 +220,9 @@ void F_Tarvine::construittable() {
           [this] { appelle([this] { annoncejoueur(jeu_); }); });
   connect(Command4, &QPushButton::clicked, this,
           [this] { appelle([this] { boutonscores(jeu_); }); });
-  // The trick viewers, over the pictures of the table's cache.
-  const auto images = [this](const std::string& f) {
-    const QPixmap* p = cache_.image(f);
-    return p ? *p : QPixmap();
-  };
-  connect(Command1, &QPushButton::clicked, this, [this, images] {
-    appelle([this, images] {
-      voirmesplis(jeu_, [this, images](const std::vector<std::string>& f) {
-        F_mesplis fenetre(jeu_, echelle_, images, this);  // discarded when closed
-        fenetre.ouvre(f);
-      });
-    });
-  });
-  connect(Command2, &QPushButton::clicked, this, [this, images] {
-    appelle([this, images] {
-      voirsonpli(jeu_, [this, images](const std::vector<std::string>& f) {
-        if (!F_sonpli_) F_sonpli_ = new F_sonpli(jeu_, echelle_, images, this);
-        F_sonpli_->ouvre(f);
-      });
-    });
-  });
+  connect(Command1, &QPushButton::clicked, this,
+          [this] { appelle([this] { voirmesplis(jeu_); }); });
+  connect(Command2, &QPushButton::clicked, this, [this] { appelle([this] { voirsonpli(jeu_); }); });
 
   fantome_ = new ImageCarte(-1, tapis_);
   fantome_->setObjectName("glisse");
@@ -294,13 +263,13 @@ void F_Tarvine::metlargeur(double twips) {
   // The table keeps its design height under the menu bar; the width is the
   // game's, at most the design width.
   largeur_ = twips;
-  const int largeur = std::clamp(echelle_.px(twips), 1, echelle_.px(LARGEUR_DESSIN));
-  const int hauteur = echelle_.px(HAUTEUR_DESSIN);
+  const int largeur = std::clamp(echelle_.px(twips), 1, echelle_.px(LARGEUR_TABLE));
+  const int hauteur = echelle_.px(HAUTEUR_TABLE);
   marge_->mettaille({largeur, hauteur});
   // Never smaller than the table at zoom 1.
   const Echelle un(echelle_.ppp());
-  setMinimumSize(std::clamp(un.px(twips), 1, un.px(LARGEUR_DESSIN)),
-                 menuBar()->sizeHint().height() + un.px(HAUTEUR_DESSIN));
+  setMinimumSize(std::clamp(un.px(twips), 1, un.px(LARGEUR_TABLE)),
+                 menuBar()->sizeHint().height() + un.px(HAUTEUR_TABLE));
   if (libre_ || isMaximized() || isFullScreen()) {
     // The window keeps the player's size; a wider table may call for a
     // smaller zoom.
@@ -321,13 +290,13 @@ void F_Tarvine::metlargeur(double twips) {
 
 double F_Tarvine::zoomquitient(QSize fenetre) const {
   const int barre = menuBar()->height() > 0 ? menuBar()->height() : menuBar()->sizeHint().height();
-  const double largeur = std::min(largeur_ > 0 ? largeur_ : LARGEUR_DESSIN, LARGEUR_DESSIN);
+  const double largeur = std::min(largeur_ > 0 ? largeur_ : LARGEUR_TABLE, LARGEUR_TABLE);
   double z = ZOOM_MAX;
   for (; z > ZOOM_MIN; z -= ZOOM_PAS) {
     const Echelle e(echelle_.ppp(), z);
     // The menu bar grows with its font.
     const int b = static_cast<int>(std::lround(barre * z / zoom()));
-    if (e.px(largeur) <= fenetre.width() && b + e.px(HAUTEUR_DESSIN) <= fenetre.height()) break;
+    if (e.px(largeur) <= fenetre.width() && b + e.px(HAUTEUR_TABLE) <= fenetre.height()) break;
   }
   return z;
 }
@@ -345,8 +314,8 @@ void F_Tarvine::choisitzoom(double z) {
 void F_Tarvine::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   if (ajuste_ || !isVisible()) return;
-  const QSize table(std::clamp(echelle_.px(largeur_), 1, echelle_.px(LARGEUR_DESSIN)),
-                    echelle_.px(HAUTEUR_DESSIN));
+  const QSize table(std::clamp(echelle_.px(largeur_), 1, echelle_.px(LARGEUR_TABLE)),
+                    echelle_.px(HAUTEUR_TABLE));
   // The window as the table asked for it: nothing to choose.
   for (int barre : {menuBar()->height(), menuBar()->sizeHint().height()})
     if (e->size() == QSize(table.width(), barre + table.height())) return;
@@ -402,7 +371,7 @@ void F_Tarvine::metzoom(double zoom) {
 }
 
 std::array<int, 2> F_Tarvine::largeursfond() const {
-  return {echelle_.px(LARGEUR_DESSIN), echelle_.px(9000)};
+  return {echelle_.px(LARGEUR_TABLE), echelle_.px(LARGEUR_JEU)};
 }
 
 void F_Tarvine::retrouveplace() {
@@ -535,6 +504,20 @@ void F_Tarvine::montrerannonceordi(const std::string& titre, int largeur,
   F_annonceordi fenetre(echelle_, cache_, titre, largeur, cartes, fichiers, this);
   const Occupe occupe(occupe_);
   fenetre.exec();
+}
+
+void F_Tarvine::montrermesplis(const std::vector<std::string>& fichiers) {
+  synchronise();
+  F_mesplis fenetre(jeu_, echelle_, imagesplis(cache_), this);  // discarded when closed
+  const Occupe occupe(occupe_);
+  fenetre.ouvre(fichiers);
+}
+
+void F_Tarvine::montrersonpli(const std::vector<std::string>& fichiers) {
+  if (!F_sonpli_) F_sonpli_ = new F_sonpli(jeu_, echelle_, imagesplis(cache_), this);
+  synchronise();
+  const Occupe occupe(occupe_);
+  F_sonpli_->ouvre(fichiers);
 }
 
 void F_Tarvine::closeEvent(QCloseEvent* e) {

@@ -78,6 +78,8 @@ class F_Tarvine : public QMainWindow, public Ihm {
   void montrerscores() override;
   void montrerannonceordi(const std::string& titre, int largeur,
                           const std::vector<CarteAnnoncee>& cartes) override;
+  void montrermesplis(const std::vector<std::string>& fichiers) override;
+  void montrersonpli(const std::vector<std::string>& fichiers) override;
 
   // Brings every widget in line with the table model.
   void synchronise();

@@ -7,10 +7,12 @@
 #include "expert/vue.h"
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
+#include "table/occupe.h"
 #include "table/pause.h"
 #include "table/reflexion.h"
 #include "table/tapis.h"
 #include "ui/polices.h"
+#include "ui/texte.h"
 
 namespace tarvine {
 
@@ -36,7 +38,6 @@ void F_Tarvine::construitconseil() {
 
   legendeconseil = new QLabel(tapis_);
   legendeconseil->setObjectName("legendeconseil");
-  legendeconseil->setMaximumWidth(echelle_.px(LEGENDE_LARGEUR));
   legendeconseil->setMargin(2);
   legendeconseil->setFont(echelle_.police(9.75, true));
   legendeconseil->setWordWrap(true);
@@ -65,9 +66,10 @@ void F_Tarvine::montreconseil() {
   const uint64_t position = expert::grainepour(vue, 0);
   const uint64_t graine = jeu_.graineexpert;
   expert::Decision d;
-  ++occupe_;
-  reflexion([&d, vue, graine] { d = expert::decide(vue, graine); });
-  --occupe_;
+  {
+    const Occupe occupe(occupe_);
+    reflexion([&d, vue, graine] { d = expert::decide(vue, graine); });
+  }
   // The game may have moved on meanwhile (a menu): then the hint is stale.
   if (d.slot < 0 || d.slot > 4 || !conseilpossible(jeu_) ||
       expert::grainepour(expert::vuede(jeu_, 0), 0) != position)
@@ -78,9 +80,10 @@ void F_Tarvine::montreconseil() {
                                                          EPAISSEUR_CONTOUR, EPAISSEUR_CONTOUR));
   contourconseil->show();
   contourconseil->raise();
-  legendeconseil->setText(QString::fromStdString(texteconseil(jeu_, d.raison)));
-  legendeconseil->adjustSize();
-  // Right against the hand's first card.
+  legendeconseil->setText(q(texteconseil(jeu_, d.raison)));
+  // A fixed width, the lines it takes, right against the hand's first card.
+  legendeconseil->setFixedWidth(echelle_.px(LEGENDE_LARGEUR));
+  legendeconseil->setFixedHeight(legendeconseil->heightForWidth(legendeconseil->width()));
   legendeconseil->move(echelle_.px(LEGENDE_DROITE) - legendeconseil->width(),
                        echelle_.px(LEGENDE_HAUT));
   legendeconseil->show();

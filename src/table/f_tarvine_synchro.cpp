@@ -105,22 +105,7 @@ void F_Tarvine::synchronise() {
   for (int e = 0; e < NB_ETIQUETTES; ++e) {
     const Libelle& l = t.libelles[e];
     QLabel* w = libelles[e];
-    // The instructions of the announcement and the seven pause are the
-    // window's own captions; the other labels show the game's values.
-    QString texte;
-    switch (e) {
-      case E_annonc1:
-        texte = q(jeu_.fenetreprincipale.annonc1);
-        break;
-      case E_annonc2:
-        texte = q(jeu_.fenetreprincipale.annonc2);
-        break;
-      case E_auseptmessage:
-        texte = q(l.texte.empty() ? jeu_.fenetreprincipale.auseptmessage : l.texte);
-        break;
-      default:
-        texte = q(l.texte);
-    }
+    const QString texte = q(l.texte);
     if (w->text() != texte) w->setText(texte);
     if (w->isHidden() == l.visible) w->setHidden(!l.visible);
   }

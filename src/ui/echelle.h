@@ -8,13 +8,10 @@
 #include <QRect>
 #include <cmath>
 
+#include "engine/dimensions.h"
 #include "ui/polices.h"
 
 namespace tarvine {
-
-// Card pictures, in twips.
-constexpr double LARGEUR_CARTE = 1625;
-constexpr double HAUTEUR_CARTE = 2434;
 
 // The zooms the player can choose, in steps.
 constexpr double ZOOM_MIN = 1.0;

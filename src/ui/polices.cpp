@@ -22,6 +22,9 @@ QFont famille(Famille f) {
     case Famille::symboles:
       p.setFamilies({"DejaVu Sans", "Sans Serif"});
       break;
+    case Famille::carte:
+      p.setFamilies({"DejaVu Sans", "Liberation Sans", "Arial", "Sans Serif"});
+      break;
   }
   return p;
 }

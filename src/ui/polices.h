@@ -11,6 +11,7 @@ enum class Famille {
   sanslarge,  // the same, DejaVu Sans last: the help window's title
   serif,      // Times New Roman, else a font of its width: the score sheet's title
   symboles,   // DejaVu Sans: the suits' signs drawn on the help window
+  carte,      // DejaVu Sans, else a plain sans-serif: a card drawn plain
 };
 
 // A font of the family with no size set.

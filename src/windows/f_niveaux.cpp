@@ -228,8 +228,8 @@ void F_Niveaux::mettextes() {
   listefondjeu->setToolTip(q(t.bullelistefondjeu));
   listefondcarte->setToolTip(q(t.bullelistefondcarte));
 
-  // The slider's words follow the language too.
-  reagit([this] { reglesept(jeu_, jeu_.options.tpssept); });
+  // The slider's words follow the language in the game; show them.
+  affiche();
 }
 
 void F_Niveaux::affiche() {

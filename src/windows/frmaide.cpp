@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "engine/aide.h"
+#include "engine/durees.h"
 #include "ui/centrage.h"
 #include "ui/polices.h"
 #include "ui/texte.h"
@@ -76,7 +77,7 @@ frmaide::frmaide(Jeu& jeu, const Echelle& e, QWidget* main)
       main_(main) {
   setObjectName("frmaide");
   setModal(false);
-  // It opens at its design size; the player may make it larger, or smaller
+  // It opens at its default size; the player may make it larger, or smaller
   // down to where its buttons still fit, and the text follows.
   resize(e.px(LARGEUR), e.px(HAUTEUR));
   setMinimumSize(e.px(LARGEUR_MIN), e.px(HAUTEUR_MIN));
@@ -105,7 +106,7 @@ frmaide::frmaide(Jeu& jeu, const Echelle& e, QWidget* main)
   place();
   CancelButton->raise();  // above the moving title
 
-  Timer1.setInterval(INTERVALLE_TIMER1);
+  Timer1.setInterval(INTERVALLE_TITRE_AIDE);
   connect(&Timer1, &QTimer::timeout, this, &frmaide::pas);
   mettextes();
 }
@@ -165,7 +166,7 @@ bool frmaide::charge() {
     // active again and repeat the error.
     enerreur_ = true;
     hide();
-    jeu_.ihm.boitemessage(jeu_.erreurregle, style::OK, jeu_.messagesannonces[13]);
+    jeu_.ihm.boitemessage(jeu_.erreurregle, style::OK, jeu_.messagesannonces[ANNONCE_TITREERREUR]);
     enerreur_ = false;
     return false;
   }

@@ -29,8 +29,7 @@ class frmaide : public QDialog {
   static constexpr double GAUCHE_MIN = 1680;
   static constexpr double GAUCHE_MAX = 6120;
   static constexpr double PAS_TITRE = 30;
-  static constexpr int INTERVALLE_TIMER1 = 16;  // ms, as the table's animation
-  // The window's design size, the close button's left and the text's top,
+  // The window's size when it opens, the close button's left and the text's top,
   // and the smallest size the player may give it, in twips.
   static constexpr double LARGEUR = 8655;
   static constexpr double HAUTEUR = 5520;

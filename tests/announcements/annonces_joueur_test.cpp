@@ -206,7 +206,7 @@ TEST_F(AnnoncesJoueur, OneAnnouncementPerSuitAndOneQuintePerDeal) {
 }
 
 TEST_F(AnnoncesJoueur, TarvineEndsTheDealForWhoeverHoldsTheTrumpTarvine) {
-  DossierEphemere dossier;
+  DossierTemporaire dossier;  // the end of a deal writes the statistics file
   struct Cas {
     const char* nom;
     std::vector<std::string> joueur, ordi;
@@ -306,7 +306,7 @@ TEST_F(AnnoncesJoueur, QuinteUnderTheVariantIsShownToTheComputerAtTheEndOfTheTri
 }
 
 TEST_F(AnnoncesJoueur, ASelectionEndsWithItsDeal) {
-  DossierEphemere dossier;
+  DossierTemporaire dossier;  // the end of a deal writes the statistics file
   const auto arepos = [this](const char* quand) {
     SCOPED_TRACE(quand);
     EXPECT_EQ(jeu.modeannonce, 0);

@@ -203,7 +203,7 @@ TEST_F(AnnoncesOrdi, QuinteUnderTheVariantIsShownAtTheEndOfTheTrick) {
 }
 
 TEST_F(AnnoncesOrdi, TarvineEndsTheDealAndLosesToThePlayersTrumpTarvine) {
-  DossierEphemere dossier;
+  DossierTemporaire dossier;  // the end of a deal writes the statistics file
   struct Cas {
     const char* nom;
     std::vector<std::string> joueur;

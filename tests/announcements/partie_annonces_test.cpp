@@ -5,33 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 
 #include "announcements/sept.h"
 #include "partie_sim.h"
+#include "support/controle_donne.h"
 #include "table_annonces.h"
 
 namespace tarvine::test {
 namespace {
 
-// Each card once among the hands, the turned-up card while it lies on the
-// table, and the won piles.
-bool cartesuniques(const Jeu& j) {
-  std::set<std::string> vues;
-  auto ajoute = [&](const Carte& c) { return c.vide() || vues.insert(nomcarte(c)).second; };
-  bool ok = true;
-  for (const auto& c : j.mainjoueur) ok = ajoute(c) && ok;
-  for (const auto& c : j.mainordi) ok = ajoute(c) && ok;
-  if (j.indexpioche <= 31) ok = ajoute(j.talon) && ok;
-  for (int i = 0; i < j.nbcartesjoueur; ++i) ok = ajoute(j.plisjoueur[i]) && ok;
-  for (int i = 0; i < j.nbcartesordi; ++i) ok = ajoute(j.plisordi[i]) && ok;
-  return ok;
-}
-
 TEST(PartieAnnonces, SimulatedDealsUseEveryAnnouncementAndKeepThePackWhole) {
-  DossierEphemere dossier;
+  DossierTemporaire dossier;  // the end of a deal writes the statistics file
   sim::OptionsPlay o;
   o.seed = 11;
   o.deals = 200;
@@ -52,7 +38,7 @@ TEST(PartieAnnonces, SimulatedDealsUseEveryAnnouncementAndKeepThePackWhole) {
     j.optcinquante = 1;
     if (pauseseptencours(j) && !pause) ++pauses;
     pause = pauseseptencours(j);
-    if (!cartesuniques(j)) ++defauts;
+    if (j.donneencours == -1 && !cartemalplacee(j).empty()) ++defauts;
   };
   ASSERT_TRUE(partie.joue(erreurs)) << erreurs.str();
   EXPECT_EQ(defauts, 0);

@@ -3,14 +3,13 @@
 // exchange tests, and a journal that keeps the events.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/carte.h"
 #include "locale/langue.h"
+#include "support/dossier_temporaire.h"
 #include "support/faux.h"
 
 namespace tarvine::test {
@@ -37,29 +36,6 @@ struct JournalAnnonces : Journal {
   std::vector<Annonce> annonces;
   std::vector<std::string> echanges;
   std::vector<std::pair<int, int>> fins;
-};
-
-// The end of a deal writes the statistics file in the working directory.
-class DossierEphemere {
- public:
-  DossierEphemere() : avant_(std::filesystem::current_path()) {
-    std::string modele =
-        (std::filesystem::temp_directory_path() / "tarvine-annonces-XXXXXX").string();
-    if (mkdtemp(modele.data())) {
-      chemin_ = modele;
-      std::filesystem::current_path(chemin_);
-    }
-  }
-  ~DossierEphemere() {
-    std::error_code ec;
-    std::filesystem::current_path(avant_, ec);
-    if (!chemin_.empty()) std::filesystem::remove_all(chemin_, ec);
-  }
-  DossierEphemere(const DossierEphemere&) = delete;
-  DossierEphemere& operator=(const DossierEphemere&) = delete;
-
- private:
-  std::filesystem::path avant_, chemin_;
 };
 
 // Hearts are trumps (the three of hearts is turned up), the stock has cards

@@ -8,10 +8,10 @@
 #include "engine/affichage.h"
 #include "engine/partie.h"
 #include "partie_sim.h"
-#include "settings/dossier_temporaire.h"
 #include "settings/fichier_icf.h"
 #include "settings/fichier_options.h"
 #include "settings/scores.h"
+#include "support/dossier_temporaire.h"
 #include "support/faux.h"
 
 namespace tarvine::test {
@@ -78,14 +78,14 @@ TEST_F(Partie, GamesSetsAndMatchAreCounted) {
   }
   EXPECT_EQ(t.ihm.scores, 12) << "the sheet is shown after every deal";
   const icf::Lignes l = fichier();
-  EXPECT_EQ(l[9].valeur, 6);   // games won by the player
-  EXPECT_EQ(l[10].valeur, 5);  // by the computer
-  EXPECT_EQ(l[7].valeur, 2);   // sets
-  EXPECT_EQ(l[8].valeur, 1);
-  EXPECT_EQ(l[15].valeur, 1);  // matches
-  EXPECT_EQ(l[16].valeur, 0);
-  EXPECT_EQ(l[11].valeur, 90);  // best scores, the lost deals' too
-  EXPECT_EQ(l[12].valeur, 120);
+  EXPECT_EQ(l[icf::PARTIESJOUEUR].valeur, 6);  // games won by the player
+  EXPECT_EQ(l[icf::PARTIESORDI].valeur, 5);    // by the computer
+  EXPECT_EQ(l[icf::MANCHESJOUEUR].valeur, 2);  // sets
+  EXPECT_EQ(l[icf::MANCHESORDI].valeur, 1);
+  EXPECT_EQ(l[icf::MATCHJOUEUR].valeur, 1);  // matches
+  EXPECT_EQ(l[icf::MATCHORDI].valeur, 0);
+  EXPECT_EQ(l[icf::SCOREMAXJOUEUR].valeur, 90);  // best scores, the lost deals' too
+  EXPECT_EQ(l[icf::SCOREMAXORDI].valeur, 120);
 }
 
 TEST_F(Partie, OneGameOneSetEndsTheMatchAtEveryDeal) {
@@ -94,10 +94,10 @@ TEST_F(Partie, OneGameOneSetEndsTheMatchAtEveryDeal) {
   EXPECT_EQ(question(), "Voulez vous rejouer ?");
   EXPECT_EQ(t.son.sons, std::vector<std::string>{"defaite2.WAV"});
   const icf::Lignes l = fichier();
-  EXPECT_EQ(l[10].valeur, 1);
-  EXPECT_EQ(l[8].valeur, 1);
-  EXPECT_EQ(l[16].valeur, 1);
-  EXPECT_EQ(l[11].valeur, 50) << "the loser's best score too";
+  EXPECT_EQ(l[icf::PARTIESORDI].valeur, 1);
+  EXPECT_EQ(l[icf::MANCHESORDI].valeur, 1);
+  EXPECT_EQ(l[icf::MATCHORDI].valeur, 1);
+  EXPECT_EQ(l[icf::SCOREMAXJOUEUR].valeur, 50) << "the loser's best score too";
 }
 
 TEST_F(Partie, DrawCountsNothingAndLeavesTheFileAsItWas) {
@@ -111,10 +111,11 @@ TEST_F(Partie, DrawCountsNothingAndLeavesTheFileAsItWas) {
 }
 
 TEST_F(Partie, StatisticsStopAtTheirLimit) {
-  icf::ecrire("tarvine.icf", {{9, icf::Ligne{icf::nomfixe("parties joueur"), 32767}}});
+  icf::ecrire("tarvine.icf",
+              {{icf::PARTIESJOUEUR, icf::Ligne{icf::nomfixe("parties joueur"), 32767}}});
   finit(70, 60);
-  EXPECT_EQ(fichier()[9].valeur, 32767);
-  EXPECT_EQ(fichier()[15].valeur, 1);
+  EXPECT_EQ(fichier()[icf::PARTIESJOUEUR].valeur, 32767);
+  EXPECT_EQ(fichier()[icf::MATCHJOUEUR].valeur, 1);
 }
 
 TEST_F(Partie, NoThenCancelLeavesAnIdleTable) {
@@ -264,15 +265,15 @@ TEST_F(Partie, SimulatedMatchesLeaveTheirStatisticsInTheFile) {
   }
   ASSERT_EQ(fins, o.deals);
   const icf::Lignes l = fichier();
-  EXPECT_EQ(l[4].valeur, 1) << "the player's level stays in the file";
-  EXPECT_EQ(l[9].valeur, parties[0]);
-  EXPECT_EQ(l[10].valeur, parties[1]);
-  EXPECT_EQ(l[7].valeur, manches[0]);
-  EXPECT_EQ(l[8].valeur, manches[1]);
-  EXPECT_EQ(l[15].valeur, matchs[0]);
-  EXPECT_EQ(l[16].valeur, matchs[1]);
-  EXPECT_EQ(l[11].valeur, meilleur[0]);
-  EXPECT_EQ(l[12].valeur, meilleur[1]);
+  EXPECT_EQ(l[icf::NIVEAU].valeur, 1) << "the player's level stays in the file";
+  EXPECT_EQ(l[icf::PARTIESJOUEUR].valeur, parties[0]);
+  EXPECT_EQ(l[icf::PARTIESORDI].valeur, parties[1]);
+  EXPECT_EQ(l[icf::MANCHESJOUEUR].valeur, manches[0]);
+  EXPECT_EQ(l[icf::MANCHESORDI].valeur, manches[1]);
+  EXPECT_EQ(l[icf::MATCHJOUEUR].valeur, matchs[0]);
+  EXPECT_EQ(l[icf::MATCHORDI].valeur, matchs[1]);
+  EXPECT_EQ(l[icf::SCOREMAXJOUEUR].valeur, meilleur[0]);
+  EXPECT_EQ(l[icf::SCOREMAXORDI].valeur, meilleur[1]);
   EXPECT_GT(matchs[0] + matchs[1], 0);
 
   // The run was played at the level asked for, as a run without a directory.

@@ -104,7 +104,7 @@ TEST(Pli, RefusedCardStaysInHandAndIsSeen) {
   t.jeu.tourjoueur = -1;
   t.jeu.pliordi = C("5C");
   t.jeu.mainjoueur = main5({"1C", "8C", "2P", "3P", "4P"});
-  t.jeu.messagesannonces[14] = "Cette carte ne peut pas être jouée !";
+  t.jeu.messagesannonces[ANNONCE_CARTEREFUSEE] = "Cette carte ne peut pas être jouée !";
   joueurjoue(t.jeu, 0);
   EXPECT_EQ(t.jeu.mainjoueur[0], C("1C"));
   EXPECT_TRUE(estvue(t.jeu, C("1C")));

@@ -4,9 +4,12 @@
 
 #include <climits>
 
+#include "announcements/annonces_joueur.h"
+#include "announcements/sept.h"
 #include "engine/affichage.h"
 #include "engine/donne.h"
 #include "engine/modele_table.h"
+#include "settings/options.h"
 #include "support/faux.h"
 
 namespace tarvine {
@@ -143,20 +146,44 @@ TEST(Langue, NextMessageIsShownInTheNewLanguage) {
   basculelangue(t.jeu);
   quicommence(t.jeu, 0);
   EXPECT_EQ(t.ihm.boites.back().titre, "Who begins ?");
-  EXPECT_EQ(t.jeu.messagespartie[9], "La tarvine v1.84 !");
+  EXPECT_EQ(t.jeu.messagespartie[PARTIE_TITRE], "La tarvine v1.84 !");
+}
+
+// The labels that carry the window's own captions and the options dialog's
+// words are in the game's state, in the current language, before and after a
+// switch: no window has to feed them back.
+TEST(Langue, SwitchRenewsTheCaptionsTheGameShows) {
+  Table t;
+  t.jeu.donneencours = -1;
+  reglesept(t.jeu, TPSSEPT_MAX);
+  annoncejoueur(t.jeu);  // the announcement instructions come up
+  debutpausesept(t.jeu);
+  const auto libelle = [&t](int e) { return t.jeu.table.libelles[e].texte; };
+  for (int16_t langue : {FRANCAIS, ANGLAIS, FRANCAIS}) {
+    if (langue != t.jeu.langue) basculelangue(t.jeu);
+    const Textes attendu = en(langue);
+    EXPECT_EQ(libelle(E_annonc1), attendu.fenetreprincipale.annonc1) << langue;
+    EXPECT_EQ(libelle(E_annonc2), attendu.fenetreprincipale.annonc2) << langue;
+    EXPECT_EQ(libelle(E_auseptmessage), attendu.fenetreprincipale.auseptmessage) << langue;
+    EXPECT_EQ(t.jeu.options.result, attendu.messagesannonces[ANNONCE_SANSLIMITE]) << langue;
+  }
+  reglesept(t.jeu, 15);
+  basculelangue(t.jeu);
+  EXPECT_EQ(t.jeu.options.result, "=15 s");
 }
 
 // Texts whose spacing, inner quotes or line breaks are easy to get wrong.
 TEST(Langue, TextsWithSpacesQuotesAndLineBreaks) {
   const Textes fr = en(FRANCAIS), an = en(ANGLAIS);
   const std::pair<std::string, std::string> cas[] = {
-      {fr.messagesannonces[6], "Votre Annonce n'est pas valable\r\n ou a déjà été annoncée !"},
-      {an.messagesannonces[12],
+      {fr.messagesannonces[ANNONCE_REFUSEE],
+       "Votre Annonce n'est pas valable\r\n ou a déjà été annoncée !"},
+      {an.messagesannonces[ANNONCE_HABILLAGEABSENT],
        "The selected skin has not been found !\r\nIf you have selected the custom skin,\r\n"
        "ensure that you put the fondjeu6.jpg file\r\ninto Tarvine directory (read \"how to "
        "play\")"},
-      {fr.messagesannonces[15], "= Infini (Appuyer sur \"Terminer\")"},
-      {an.messagespartie[12],
+      {fr.messagesannonces[ANNONCE_SANSLIMITE], "= Infini (Appuyer sur \"Terminer\")"},
+      {an.messagespartie[PARTIE_NOUVELLE],
        "All games already played in the current match will be lost;\r\n Do you really want to "
        "begin a new match ?"},
       {fr.fenetreprincipale.Label2, "Vous" + std::string(10, ' ') + "Lui "},
@@ -174,7 +201,7 @@ TEST(Langue, TextsWithSpacesQuotesAndLineBreaks) {
   for (const auto& [texte, attendu] : cas) EXPECT_EQ(texte, attendu);
 }
 
-TEST(Langue, DesignTextsStayTheSameInBothLanguages) {
+TEST(Langue, DefaultCaptionsStayTheSameInBothLanguages) {
   const Textes fr = en(FRANCAIS), an = en(ANGLAIS);
   EXPECT_EQ(an.fenetreprincipale.bulles, fr.fenetreprincipale.bulles);
   EXPECT_EQ(an.fenetreniveaux.Frame3, "Options de contrôle");

@@ -1,22 +1,19 @@
 // A monkey at the table: matches played with thousands of random gestures
 // (drags, clicks and double clicks of either button, menus, keys, buttons)
-// and random answers to every box and dialog. After each gesture every card
-// is in one place, the points are never negative and shown as they are, and
-// the widgets show the table model.
+// and random answers to every box and dialog. After each gesture the deal
+// checker finds every card in one place, the follow rule kept and the points
+// reconciled; the points are never negative and shown as they are, and the
+// widgets show the table model.
 //
 // TARVINE_SINGE_GRAINE replays a run; TARVINE_SINGE_GESTES sets its length.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <array>
 #include <random>
 
@@ -24,6 +21,9 @@
 #include "engine/carte.h"
 #include "engine/hasard_rapide.h"
 #include "sound/son_muet.h"
+#include "support/controle_donne.h"
+#include "support/dossier_temporaire.h"
+#include "support/modal.h"
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
 #include "table/tapis.h"
@@ -46,12 +46,13 @@ int nbgestes() {
 
 // Answers every modal window as it appears, at random, but never lets the
 // program end: a quit question is always cancelled.
-class Repondeur : public QObject {
+class Hasardeur {
  public:
-  Repondeur(std::mt19937& hasard, const Jeu& jeu) : hasard_(hasard), jeu_(jeu) {
-    minuterie_.setInterval(2);
-    connect(&minuterie_, &QTimer::timeout, this, &Repondeur::regarde);
-    minuterie_.start();
+  Hasardeur(std::mt19937& hasard, const Jeu& jeu) : hasard_(hasard), jeu_(jeu) {
+    repondeur_.insiste = true;
+    repondeur_.sinon = [this](QWidget* w) {
+      if (w->isVisible()) repond(w);
+    };
   }
   int boites = 0, dialogues = 0;
 
@@ -61,21 +62,10 @@ class Repondeur : public QObject {
            texte.contains("Quit", Qt::CaseInsensitive) ||
            texte.contains("Exit", Qt::CaseInsensitive);
   }
-  // The answer is given from a zero timer, so that the watching timer is free
-  // to fire again in the event loop of any window the answer opens.
-  void regarde() {
-    QWidget* w = QApplication::activeModalWidget();
-    if (enattente_ || !w || !w->isVisible()) return;
-    enattente_ = true;
-    QTimer::singleShot(0, w, [this, w] {
-      enattente_ = false;
-      if (w->isVisible()) repond(w);
-    });
-  }
   void repond(QWidget* w) {
     if (auto* b = qobject_cast<QMessageBox*>(w)) {
       ++boites;
-      const bool question = b->text().toStdString() == jeu_.messagespartie[10];
+      const bool question = b->text().toStdString() == jeu_.messagespartie[PARTIE_QUITTER];
       QList<QAbstractButton*> boutons = b->buttons();
       QAbstractButton* choisi = nullptr;
       QAbstractButton* oui = b->button(QMessageBox::Yes);
@@ -106,19 +96,7 @@ class Repondeur : public QObject {
   }
   std::mt19937& hasard_;
   const Jeu& jeu_;
-  QTimer minuterie_;
-  bool enattente_ = false;
-};
-
-// A fresh working directory holding links to the game's pictures and help.
-struct Repertoire {
-  QTemporaryDir dir;
-  Repertoire() {
-    const QDir jeu(qEnvironmentVariable("TARVINE_JEU_DIR", QDir::currentPath()));
-    for (const QString& nom : jeu.entryList({"*.jpg", "*.rtf"}, QDir::Files))
-      QFile::link(jeu.filePath(nom), dir.filePath(nom));
-    QDir::setCurrent(dir.path());
-  }
+  test::Repondeur repondeur_{2};
 };
 
 // Why the table is wrong, or an empty text.
@@ -159,25 +137,7 @@ QString faute(F_Tarvine& f) {
       return QString("slot %1 shows %2").arg(i).arg(QString::fromStdString(im.fichier));
   }
   // Every card in exactly one place.
-  std::array<int, 32> vus{};
-  auto ajoute = [&](const Carte& c) {
-    if (!c.vide()) ++vus[indexcouleur(c.couleur) * 8 + c.rang - 1];
-  };
-  for (const auto& c : j.mainjoueur) ajoute(c);
-  for (const auto& c : j.mainordi) ajoute(c);
-  for (int i = 0; i < j.nbcartesjoueur; ++i) ajoute(j.plisjoueur[i]);
-  for (int i = 0; i < j.nbcartesordi; ++i) ajoute(j.plisordi[i]);
-  if (j.ordiajoue) ajoute(j.pliordi);
-  if (j.indexpioche <= 31) {
-    for (int i = j.indexpioche; i < 32; ++i) ajoute(Carte{j.paquet[i].rang, j.paquet[i].couleur});
-    ajoute(j.talon);
-  }
-  for (int id = 0; id < 32; ++id)
-    if (vus[id] != 1)
-      return QString("%1 is in %2 places")
-          .arg(QString::fromStdString(
-              nomcarte(Carte{static_cast<int16_t>(id % 8 + 1), COULEURS[id / 8]})))
-          .arg(vus[id]);
+  if (const std::string c = test::cartemalplacee(j); !c.empty()) return QString::fromStdString(c);
   return {};
 }
 
@@ -193,14 +153,16 @@ void SingeTest::gestes() {
   const uint32_t g = graine();
   qInfo("seed %u (TARVINE_SINGE_GRAINE=%u replays it)", g, g);
   std::mt19937 hasard(g);
-  Repertoire rep;
+  test::DossierTemporaire rep{".jpg", ".rtf"};  // links to the game's pictures and help
   SonMuet son;
   HasardRapide hasardjeu{g};
   F_Tarvine f(son, hasardjeu, static_cast<int16_t>(g % 2));
   int fins = 0;
   f.fin = [&fins] { ++fins; };
   Jeu& j = f.jeu();
-  Repondeur r(hasard, j);
+  test::ControleDonne controle(j);
+  j.journal = &controle;
+  Hasardeur r(hasard, j);
   f.demarre();
 
   auto tire = [&](int n) { return static_cast<int>(hasard() % static_cast<uint32_t>(n)); };
@@ -276,13 +238,17 @@ void SingeTest::gestes() {
     for (int i = 0; i < 200 && j.gagnantpli != 0; ++i) QTest::qWait(1);
     if (j.nbplis != avant) ++plis;
     if (j.nbplis == 0 && avant > 0) ++donnes;
-    const QString probleme = faute(f);
+    QString probleme = faute(f);
+    controle.verifie();
+    if (probleme.isEmpty() && !controle.fautes.empty())
+      probleme = QString::fromStdString(controle.fautes.front());
     if (!probleme.isEmpty())
       QFAIL(qPrintable(
           QString("gesture %1 (kind %2), seed %3: %4").arg(geste).arg(sorte).arg(g).arg(probleme)));
   }
   QCOMPARE(fins, 0);
-  qInfo("tricks %d, deals ended %d, boxes %d, dialogs %d", plis, donnes, r.boites, r.dialogues);
+  qInfo("tricks %d, deals ended %d, boxes %d, dialogs %d, cards followed after the stock %ld", plis,
+        donnes, r.boites, r.dialogues, controle.suivies);
   QVERIFY2(plis > 20, "the monkey should get some tricks played");
 }
 

@@ -8,17 +8,17 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "engine/hasard_rapide.h"
-#include "modal.h"
 #include "settings/fichier_icf.h"
 #include "settings/fichier_options.h"
 #include "settings/premier_lancement.h"
 #include "sound/son_sdl.h"
+#include "support/dossier_temporaire.h"
 #include "support/faux.h"
+#include "support/modal.h"
 #include "table/f_debut2.h"
 #include "table/f_tarvine.h"
 
@@ -47,14 +47,14 @@ class FichierReglagesTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    dossier_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir::setCurrent(dossier_->path()));
+    dossier_.reset();
+    dossier_ = std::make_unique<test::DossierTemporaire>();
   }
   void premierlancement();
   void erreurditeunefois();
 
  private:
-  std::unique_ptr<QTemporaryDir> dossier_;
+  std::unique_ptr<test::DossierTemporaire> dossier_;
 };
 
 void FichierReglagesTest::premierlancement() {

@@ -7,14 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "engine/habillage.h"
 #include "engine/hasard_rapide.h"
 #include "engine/musique.h"
-#include "modal.h"
 #include "sound/son_sdl.h"
+#include "support/dossier_temporaire.h"
+#include "support/modal.h"
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
 #include "table/tapis.h"
@@ -27,16 +27,11 @@ namespace {
 
 // A working directory with links to the game's pictures and sounds.
 struct Dossier {
-  QTemporaryDir dir;
-  Dossier() {
-    const QDir jeu(qEnvironmentVariable("TARVINE_JEU_DIR", QDir::currentPath()));
-    for (const QString& nom : jeu.entryList({"*.jpg", "*.WAV", "*.mid"}, QDir::Files))
-      QFile::link(jeu.filePath(nom), dir.filePath(nom));
-    QDir::setCurrent(dir.path());
-  }
+  test::DossierTemporaire dir{".jpg", ".WAV", ".mid"};
   void ecris(const QString& nom, const QByteArray& octets) {
-    QFile::remove(dir.filePath(nom));
-    QFile f(dir.filePath(nom));
+    const QString chemin = QString::fromStdString((dir.chemin() / nom.toStdString()).string());
+    QFile::remove(chemin);
+    QFile f(chemin);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(octets);
   }

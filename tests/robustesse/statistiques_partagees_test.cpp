@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -13,6 +12,7 @@
 #include "settings/fichier_options.h"
 #include "settings/options.h"
 #include "settings/scores.h"
+#include "support/dossier_temporaire.h"
 #include "support/faux.h"
 
 using namespace tarvine;
@@ -60,8 +60,8 @@ class StatistiquesPartageesTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    dossier_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir::setCurrent(dossier_->path()));
+    dossier_.reset();
+    dossier_ = std::make_unique<test::DossierTemporaire>();
     Programme p(0);
     creeicf(p.jeu);
   }
@@ -72,7 +72,7 @@ class StatistiquesPartageesTest : public QObject {
   void deuxprocessus();
 
  private:
-  std::unique_ptr<QTemporaryDir> dossier_;
+  std::unique_ptr<test::DossierTemporaire> dossier_;
 };
 
 void StatistiquesPartageesTest::entrelaces_data() {

@@ -12,10 +12,10 @@
 
 #include "engine/partie.h"
 #include "locale/langue.h"
-#include "settings/dossier_temporaire.h"
 #include "settings/fichier_icf.h"
 #include "settings/fichier_options.h"
 #include "settings/options.h"
+#include "support/dossier_temporaire.h"
 #include "support/faux.h"
 
 namespace tarvine::test {
@@ -324,7 +324,7 @@ TEST_F(AvecFichier, AWriteKeepsTheFilesOwnerGroupAndOtherNames) {
   ASSERT_EQ(stat("tarvine.icf", &st), 0);
   EXPECT_EQ(st.st_uid, 65534u);
   EXPECT_EQ(st.st_gid, 65534u);
-  EXPECT_EQ(icf::lire("tarvine.icf")[4].valeur, 2);
+  EXPECT_EQ(icf::lire("tarvine.icf")[icf::NIVEAU].valeur, 2);
 
   // A user who may write the superuser's file in a shared directory cannot
   // give a replacement to the superuser: the file is written in place.
@@ -340,7 +340,7 @@ TEST_F(AvecFichier, AWriteKeepsTheFilesOwnerGroupAndOtherNames) {
   fs::permissions(dossier.chemin(), fs::perms::owner_all);
   ASSERT_EQ(stat("tarvine.icf", &st), 0);
   EXPECT_EQ(st.st_uid, 0u);
-  EXPECT_EQ(icf::lire("tarvine.icf")[4].valeur, 3);
+  EXPECT_EQ(icf::lire("tarvine.icf")[icf::NIVEAU].valeur, 3);
 }
 
 // Settings and statistics that cannot be saved: the player is told once in a
@@ -450,7 +450,7 @@ TEST_F(AvecFichier, TrickPauseIsWaitedWithinTheSlidersRangeAndTheFileKeepsItsVal
     activeoptions(t.jeu);
     EXPECT_EQ(t.jeu.options.tempsattente, c.pause) << "the slider shows it";
     okoptions(t.jeu);
-    EXPECT_EQ(icf::lire("tarvine.icf")[3].valeur, c.pause) << "OK writes what is shown";
+    EXPECT_EQ(icf::lire("tarvine.icf")[icf::ATTENTE].valeur, c.pause) << "OK writes what is shown";
   }
 }
 
@@ -463,10 +463,10 @@ TEST_F(AvecFichier, StatisticsCountOnFromWhatTheFileHolds) {
   incremente(t.jeu.statmatchjoueur);
   ecritstats(t.jeu);
   const icf::Lignes l = icf::lire("tarvine.icf");
-  EXPECT_EQ(l[9].valeur, -4);
-  EXPECT_EQ(l[10].valeur, 32767) << "the limit holds";
-  EXPECT_EQ(l[8].valeur, -32767);
-  EXPECT_EQ(l[15].valeur, 0);
+  EXPECT_EQ(l[icf::PARTIESJOUEUR].valeur, -4);
+  EXPECT_EQ(l[icf::PARTIESORDI].valeur, 32767) << "the limit holds";
+  EXPECT_EQ(l[icf::MANCHESORDI].valeur, -32767);
+  EXPECT_EQ(l[icf::MATCHJOUEUR].valeur, 0);
   EXPECT_EQ(t.jeu.statpartiesjoueur, -4);
 }
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/affichage.h"
-#include "settings/dossier_temporaire.h"
 #include "settings/fichier_icf.h"
 #include "settings/fichier_options.h"
 #include "settings/options.h"
+#include "support/dossier_temporaire.h"
 #include "support/faux.h"
 
 namespace tarvine::test {
@@ -178,13 +178,13 @@ TEST_F(Options, MissingSkinKeepsThePreviousOneOnTheTableAndInTheFile) {
   choisirfondjeu(t.jeu, 5);
   okoptions(t.jeu);
   ASSERT_EQ(t.ihm.boites.size(), 1u);
-  EXPECT_EQ(t.ihm.boites[0].texte, t.jeu.messagesannonces[12]);
+  EXPECT_EQ(t.ihm.boites[0].texte, t.jeu.messagesannonces[ANNONCE_HABILLAGEABSENT]);
   EXPECT_EQ(t.ihm.boites[0].style, style::OK | style::CRITIQUE);
   EXPECT_EQ(t.ihm.boites[0].titre, "Erreur Tarvine");
   EXPECT_EQ(t.jeu.erreurhabillage, 0);
   EXPECT_EQ(t.jeu.options.listefondjeu, 3);
   EXPECT_EQ(t.jeu.table.habillage.fond, "fondjeu4.jpg");
-  EXPECT_EQ(valeur(17), 4);
+  EXPECT_EQ(valeur(icf::FONDJEU), 4);
 
   // Later in the run: back to the skin stored by the last OK.
   choisirfondjeu(t.jeu, 1);
@@ -193,7 +193,7 @@ TEST_F(Options, MissingSkinKeepsThePreviousOneOnTheTableAndInTheFile) {
   okoptions(t.jeu);
   EXPECT_EQ(t.jeu.options.listefondjeu, 1);
   EXPECT_EQ(t.jeu.habillage, 2);
-  EXPECT_EQ(valeur(17), 2);
+  EXPECT_EQ(valeur(icf::FONDJEU), 2);
 }
 
 TEST_F(Options, FirstOkOfARunAppliesTheSkinAgain) {

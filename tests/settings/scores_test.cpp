@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "settings/dossier_temporaire.h"
 #include "settings/fichier_icf.h"
 #include "settings/fichier_options.h"
 #include "settings/scores.h"
+#include "support/dossier_temporaire.h"
 #include "support/faux.h"
 
 namespace tarvine::test {
@@ -51,8 +51,8 @@ TEST_F(Scores, ButtonCountsTheDealInProgressAsABestScore) {
   EXPECT_EQ(f.meilleurscorelui, 95);
   // Stored at once, whatever becomes of the deal.
   const icf::Lignes l = icf::lire("tarvine.icf");
-  EXPECT_EQ(l[11].valeur, 104);
-  EXPECT_EQ(l[12].valeur, 95);
+  EXPECT_EQ(l[icf::SCOREMAXJOUEUR].valeur, 104);
+  EXPECT_EQ(l[icf::SCOREMAXORDI].valeur, 95);
 }
 
 TEST_F(Scores, BeforeAnyDealTheDealPointsAreZero) {
@@ -67,7 +67,7 @@ TEST_F(Scores, ResetAfterYesOnly) {
   t.ihm.reponses = {bouton::NON};
   reinitscores(t.jeu);
   ASSERT_EQ(t.ihm.boites.size(), 1u);
-  EXPECT_EQ(t.ihm.boites[0].texte, t.jeu.messagespartie[15]);
+  EXPECT_EQ(t.ihm.boites[0].texte, t.jeu.messagespartie[PARTIE_EFFACERSTATS]);
   EXPECT_EQ(t.ihm.boites[0].style, 52);
   EXPECT_EQ(t.ihm.boites[0].titre, "La tarvine v1.84 !");
   EXPECT_EQ(litfichier("tarvine.icf"), avant);

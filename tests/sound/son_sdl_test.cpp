@@ -12,14 +12,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
-#include <iostream>
+#include <future>
 #include <string_view>
 #include <thread>
 
 #include "engine/musique.h"
-#include "settings/dossier_temporaire.h"
 #include "sound/banque_sons.h"
 #include "sound/fichiers_sons.h"
+#include "support/dossier_temporaire.h"
 #include "support/faux.h"
 
 namespace tarvine {
@@ -161,9 +161,9 @@ TEST_F(SonSdlTest, Timer1RestartsTheFinishedPieceAndNeverOnceTheMusicIsOff) {
 }
 
 TEST_F(SonSdlTest, ANewEffectCutsTheOneStillPlayingAndTheMusicGoesOn) {
-  ecris("long.WAV", wavsinus(3));
+  ecris("long.WAV", wavsinus(30));
   ecris("court.WAV", wavsinus(0.05));
-  ecris("musique5.wav", wavsinus(3));
+  ecris("musique5.wav", wavsinus(30));
   SonSdl son(TARVINE_MODULE_AUDIO);
   son.lancemusique("musique5.wav");
   son.jouerson("long.WAV");
@@ -173,8 +173,10 @@ TEST_F(SonSdlTest, ANewEffectCutsTheOneStillPlayingAndTheMusicGoesOn) {
 
   son.jouerson("court.WAV");
   son.attendscommandes();
-  std::this_thread::sleep_for(400ms);
-  EXPECT_EQ(Mix_Playing(-1), 0) << "the long effect was cut, the short one is over";
+  EXPECT_LE(Mix_Playing(-1), 1) << "the long effect was cut";
+  // The short one ends long before the long one could have.
+  EXPECT_TRUE(attendsque([] { return Mix_Playing(-1) == 0; }, 20s))
+      << "the long effect was cut, the short one is over";
   EXPECT_EQ(son.modemusique(), ModeMusique::Joue);
 }
 
@@ -250,28 +252,25 @@ TEST_F(SonSdlTest, WithoutAnAudioDeviceOrModuleNothingPlaysAndNothingFails) {
   }
 }
 
+// The device is opened and the soundfont read by the worker: the calls
+// return while the worker is held, and nothing has been opened by then.
 TEST_F(SonSdlTest, OpeningASoundNeverHoldsTheCallerUp) {
   ecris("bugs.WAV", wavsinus(0.5));
   ecris("musique1.mid", midinotes(4, 1));
   SonSdl son(TARVINE_MODULE_AUDIO);
-  const auto t0 = Horloge::now();
-  son.jouerson("bugs.WAV");  // the device opens on this one
-  const auto t1 = Horloge::now();
-  son.lancemusique("musique1.mid");  // and the soundfont is read for this one
-  const auto t2 = Horloge::now();
-  son.attendscommandes();
-  const auto t3 = Horloge::now();
+  son.retiens();
+  auto appels = std::async(std::launch::async, [&son] {
+    son.jouerson("bugs.WAV");          // the device opens on this one
+    son.lancemusique("musique1.mid");  // and the soundfont is read for this one
+  });
+  // Only a call that waits for the held worker would ever reach the limit.
+  ASSERT_EQ(appels.wait_for(60s), std::future_status::ready) << "the calls waited for the worker";
+  EXPECT_FALSE(son.peripheriqueouvert()) << "the calls opened the device themselves";
   EXPECT_EQ(son.modemusique(), ModeMusique::Joue);
-  const auto us = [](auto d) {
-    return std::chrono::duration_cast<std::chrono::microseconds>(d).count();
-  };
-  std::cout << "jouerson " << us(t1 - t0) << " us, lancemusique " << us(t2 - t1)
-            << " us, the worker done after " << us(t3 - t0) << " us\n";
-  // The calls take a millisecond or two on a quiet machine; the bounds are
-  // loose because the machine may be busy with other work. What matters is
-  // that they did not wait for the device and the soundfont.
-  EXPECT_LT(t2 - t0, 200ms);
-  EXPECT_LT((t2 - t0) * 5, t3 - t0) << "the calls waited for the opening";
+  son.relache();
+  son.attendscommandes();
+  EXPECT_TRUE(son.peripheriqueouvert());
+  EXPECT_EQ(son.modemusique(), ModeMusique::Joue);
 }
 
 // The MIDI music really sounds through the soundfont: the mixer's output

@@ -58,14 +58,16 @@ void paquetarrange(Jeu& jeu, const std::vector<std::string>& premieres) {
   int ligne = 0;
   for (const auto& nom : premieres) {
     const Carte c = C(nom);
-    const int id = indexcouleur(c.couleur) * 8 + c.rang - 1;
+    const int id = identitecarte(c);
     pris[id] = true;
-    jeu.paquet[ligne++] = {static_cast<int16_t>(id), c.rang, c.couleur, 0};
+    jeu.paquet[ligne++] = {static_cast<int16_t>(id), c.rang, c.couleur};
   }
   for (int id = 0; id < 32; ++id)
-    if (!pris[id])
-      jeu.paquet[ligne++] = {static_cast<int16_t>(id), static_cast<int16_t>(id % 8 + 1),
-                             COULEURS[id / 8], 0};
+    if (!pris[id]) {
+      const Carte c = cartedidentite(id);
+      jeu.paquet[ligne++] = {static_cast<int16_t>(id), c.rang, c.couleur};
+    }
+  jeu.vues = 0;
 }
 
 }  // namespace tarvine::test
@@ -78,7 +80,7 @@ void arrangemelange(HasardScripte& hasard, const std::vector<std::string>& premi
   std::vector<bool> pris(32, false);
   for (const auto& nom : premieres) {
     const Carte c = C(nom);
-    const int id = indexcouleur(c.couleur) * 8 + c.rang - 1;
+    const int id = identitecarte(c);
     voulu.push_back(id);
     pris[id] = true;
   }

@@ -31,6 +31,8 @@ class FauxIhm : public Ihm {
   void montrerscores() override { ++scores; }
   void montrerannonceordi(const std::string& titre, int largeur,
                           const std::vector<CarteAnnoncee>& cartes) override;
+  void montrermesplis(const std::vector<std::string>& f) override { mesplis.push_back(f); }
+  void montrersonpli(const std::vector<std::string>& f) override { sonplis.push_back(f); }
 
   std::vector<Boite> boites;
   std::deque<int> reponses;         // answers to the boxes; empty: the first button
@@ -45,6 +47,8 @@ class FauxIhm : public Ihm {
     std::vector<CarteAnnoncee> cartes;
   };
   std::vector<AnnonceOrdi> annoncesordi;
+  // What each opening of a trick viewer was asked to show.
+  std::vector<std::vector<std::string>> mesplis, sonplis;
 };
 
 class FauxSon : public Son {

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "engine/interfaces.h"
-#include "modal.h"
+#include "support/modal.h"
 #include "windows/boite_message.h"
 
 using namespace tarvine;

@@ -3,32 +3,34 @@
 // the table model, and quit. Then the gestures the window turns into plays.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <condition_variable>
-#include <mutex>
-#include <tuple>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <tuple>
 
 #include "announcements/sept.h"
 #include "engine/affichage.h"
 #include "engine/hasard_rapide.h"
 #include "engine/pli.h"
-#include "modal.h"
 #include "sound/son_muet.h"
+#include "support/dossier_temporaire.h"
+#include "support/modal.h"
 #include "table/cache_images.h"
 #include "table/carte_simple.h"
 #include "table/f_annonceordi.h"
 #include "table/f_debut2.h"
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
+#include "table/pause.h"
 #include "table/reflexion.h"
 #include "table/tapis.h"
 
@@ -37,21 +39,11 @@ using tarvine::test::Repondeur;
 
 namespace {
 
-// A fresh working directory holding the game directory's pictures, so that
-// each window starts with a new settings file.
-struct Repertoire {
-  QTemporaryDir dir;
-  Repertoire() {
-    const QDir jeu(qEnvironmentVariable("TARVINE_JEU_DIR", QDir::currentPath()));
-    for (const QString& nom : jeu.entryList({"*.jpg", "*.rtf"}, QDir::Files))
-      QFile::link(jeu.filePath(nom), dir.filePath(nom));
-    QDir::setCurrent(dir.path());
-  }
-};
-
 // A window that records its end instead of ending the test.
 struct Table {
-  Repertoire rep;
+  // A fresh working directory holding the game directory's pictures, so that
+  // each window starts with a new settings file.
+  test::DossierTemporaire rep{".jpg", ".rtf"};
   SonMuet son;
   HasardRapide hasard{1234};
   F_Tarvine fenetre;
@@ -94,6 +86,26 @@ int premierslot(const Jeu& j) {
     if (!j.mainjoueur[i].vide()) return i;
   return -1;
 }
+
+// Runs the action once, as the event loop of a trick pause first turns:
+// inside the pause, however long the machine takes to get there.
+class DansLaPause {
+ public:
+  explicit DansLaPause(std::function<void()> action) {
+    guetteur_.setInterval(0);
+    QObject::connect(&guetteur_, &QTimer::timeout, [this, action] {
+      if (!pauseencours()) return;
+      guetteur_.stop();
+      action();
+      faite = true;
+    });
+    guetteur_.start();
+  }
+  bool faite = false;
+
+ private:
+  QTimer guetteur_;
+};
 
 // Starts the program and the first deal, choosing 3 games and 2 sets.
 void commence(Table& t, Repondeur& r) {
@@ -152,7 +164,7 @@ void FTarvineTest::partie() {
   Jeu& j = f.jeu();
   QVERIFY(f.isVisible());
   QTRY_COMPARE(premieres, 1);
-  QCOMPARE(f.windowTitle(), QString::fromStdString(j.messagespartie[9]));
+  QCOMPARE(f.windowTitle(), QString::fromStdString(j.messagespartie[PARTIE_TITRE]));
   QCOMPARE(f.Command1->text(), plis);
   QCOMPARE(j.nbparties, int16_t(3));
   QCOMPARE(j.nbmanches, int16_t(2));
@@ -163,16 +175,18 @@ void FTarvineTest::partie() {
   const int slot = premierslot(j);
   const Carte jouee = j.mainjoueur[slot];
   // During the pause before the trick is resolved the card lies on the
-  // trick place, in the model and on screen.
+  // trick place, in the model and on screen: looked at as the pause's own
+  // event loop first turns.
   j.attentepli = 1;
   bool vue = false;
-  QTimer::singleShot(300, &f, [&] {
+  DansLaPause pause([&] {
     vue = j.table.images[L_cartejoueur].fichier == fichiercarte(j, jouee) &&
           f.images[L_cartejoueur]->image() == f.cache().image(fichiercarte(j, jouee)) &&
           f.images[lieujeu(slot)]->isHidden();
   });
   glisse(f, slot, f.images[L_cartejoueur]);
   QCOMPARE(j.plijoueur, jouee);
+  QTRY_VERIFY(pause.faite);
   QVERIFY(vue);
   accord(f);
   QVERIFY(f.findChild<ImageCarte*>("glisse")->isHidden());
@@ -185,7 +199,7 @@ void FTarvineTest::partie() {
   r.boite(QMessageBox::Ok);
   f.M_Quitter->trigger();
   QVERIFY(t.fini);
-  QCOMPARE(r.vues.back().titre, QString::fromStdString(j.messagespartie[11]));
+  QCOMPARE(r.vues.back().titre, QString::fromStdString(j.messagespartie[PARTIE_TITREQUITTER]));
 }
 
 void FTarvineTest::gestes_data() {
@@ -234,8 +248,9 @@ void FTarvineTest::pauserefuselesgestes() {
   Jeu& j = f.jeu();
   j.modebdroit = -1;
   const int slot = premierslot(j);
-  QTimer::singleShot(50, &f, [&] { QTest::mouseClick(f.images[lieujeu(slot)], Qt::RightButton); });
+  DansLaPause geste([&] { QTest::mouseClick(f.images[lieujeu(slot)], Qt::RightButton); });
   f.attendre(0.3);
+  QVERIFY(geste.faite);
   QVERIFY(!j.mainjoueur[slot].vide());
   // After the pause the same gesture plays.
   QTest::mouseClick(f.images[lieujeu(slot)], Qt::RightButton);
@@ -253,11 +268,18 @@ void FTarvineTest::debutfermeparsesboutons() {
     qobject_cast<F_Debut2*>(w)->Command3->click();
   });
   r.boite(QMessageBox::Cancel);
-  QTimer::singleShot(1000, &t.fenetre, [&] {
+  // Once the Cancel is given and the dialog is the modal window again,
+  // "Quitter" then OK.
+  QTimer guetteur;
+  guetteur.setInterval(10);
+  QObject::connect(&guetteur, &QTimer::timeout, &t.fenetre, [&] {
     auto* d = t.fenetre.findChild<F_Debut2*>();
-    QVERIFY(d && d->isVisible());
+    if (r.restantes() != 1 || !d || QApplication::activeModalWidget() != d) return;
+    guetteur.stop();
+    QVERIFY(d->isVisible());
     d->Command3->click();
   });
+  guetteur.start();
   r.boite(QMessageBox::Ok);
   t.fenetre.demarre();
   QVERIFY(t.fini);
@@ -432,7 +454,7 @@ void FTarvineTest::septsousfenetre() {
 void FTarvineTest::annonceordientiere() {
   // The window of the computer's announced cards and "Vos Plis" show the
   // whole card.
-  Repertoire rep;
+  test::DossierTemporaire rep{".jpg", ".rtf"};
   const Echelle e(96);
   CacheImages cache(e.carte(0, 0).size(), 1);
   const std::vector<CarteAnnoncee> cartes = {{0, Carte{5, 'H'}}, {1, Carte{6, 'H'}}};
@@ -486,9 +508,7 @@ void FTarvineTest::conseil() {
     if (a != f.conseil) QVERIFY2(a->shortcut() != f.conseil->shortcut(), qPrintable(a->text()));
 
   const auto avant = std::make_tuple(j.mainjoueur, j.pointsjoueur, j.pointsordi, j.tourjoueur,
-                                     j.indexpioche, j.paquet[0].vue, j.annoncesfaites);
-  std::array<int16_t, 32> vues{};
-  for (int i = 0; i < 32; ++i) vues[i] = j.paquet[i].vue;
+                                     j.indexpioche, j.vues, j.annoncesfaites);
   f.conseil->trigger();
   QTRY_VERIFY(f.contourconseil->isVisible());
   // The outline surrounds one of the hand's cards; the caption says why.
@@ -502,8 +522,7 @@ void FTarvineTest::conseil() {
   QVERIFY(f.legendeconseil->text().size() > QString("Conseil : ").size());
   // The hint changes nothing of the game.
   QVERIFY(std::make_tuple(j.mainjoueur, j.pointsjoueur, j.pointsordi, j.tourjoueur, j.indexpioche,
-                          j.paquet[0].vue, j.annoncesfaites) == avant);
-  for (int i = 0; i < 32; ++i) QCOMPARE(j.paquet[i].vue, vues[i]);
+                          j.vues, j.annoncesfaites) == avant);
   QCOMPARE(j.modeannonce, int16_t(0));  // not the announcement selection
   accord(f);
 

@@ -2,16 +2,15 @@
 // the error boxes of a missing or broken back or skin picture.
 #include <algorithm>
 
-#include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "engine/habillage.h"
 #include "engine/hasard_rapide.h"
-#include "modal.h"
 #include "sound/son_muet.h"
+#include "support/dossier_temporaire.h"
+#include "support/modal.h"
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
 #include "table/tapis.h"
@@ -23,22 +22,19 @@ namespace {
 
 // A working directory with the game's pictures, or some of them.
 struct Table {
-  QTemporaryDir dir;
+  test::DossierTemporaire dir{".jpg"};
   SonMuet son;
   HasardRapide hasard{7};
   F_Tarvine fenetre{son, hasard, 0};
 
-  explicit Table(const QStringList& motifs = {"*.jpg"}) {
-    const QDir jeu(qEnvironmentVariable("TARVINE_JEU_DIR", QDir::currentPath()));
-    for (const QString& nom : jeu.entryList(motifs, QDir::Files))
-      QFile::link(jeu.filePath(nom), dir.filePath(nom));
-    QDir::setCurrent(dir.path());
+  Table() {
     fenetre.jeu().fichiericf.clear();
     fenetre.jeu().fondcarte = 1;
   }
   void casse(const QString& nom) {
-    QFile::remove(dir.filePath(nom));
-    QFile f(dir.filePath(nom));
+    const QString chemin = QString::fromStdString((dir.chemin() / nom.toStdString()).string());
+    QFile::remove(chemin);
+    QFile f(chemin);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("not a picture");
   }
@@ -95,8 +91,8 @@ void HabillageTest::dosmanquant_data() {
 
 void HabillageTest::dosmanquant() {
   QFETCH(bool, casse);
-  Table t({"*.jpg"});
-  QFile::remove(t.dir.filePath("3.jpg"));
+  Table t;
+  QFile::remove(QString::fromStdString((t.dir.chemin() / "3.jpg").string()));
   if (casse) t.casse("3.jpg");
   F_Tarvine& f = t.fenetre;
   Jeu& j = f.jeu();

@@ -12,7 +12,7 @@
 #include "engine/aide.h"
 #include "fenetre_test.h"
 #include "locale/langue.h"
-#include "settings/dossier_temporaire.h"
+#include "support/dossier_temporaire.h"
 #include "support/faux.h"
 #include "windows/frmaide.h"
 

@@ -12,7 +12,8 @@
 
 #include "fenetre_test.h"
 #include "locale/langue.h"
-#include "settings/dossier_temporaire.h"
+#include "settings/fichier_icf.h"
+#include "support/dossier_temporaire.h"
 #include "support/faux.h"
 #include "windows/f_niveaux.h"
 
@@ -148,7 +149,7 @@ void FNiveauxTest::entreeetechap() {
     // to the dialog.
     QTest::keyClick(f.listemusique, static_cast<Qt::Key>(touche));
   });
-  QCOMPARE(valeur(4), int16_t(niveau));
+  QCOMPARE(valeur(icf::NIVEAU), int16_t(niveau));
   QCOMPARE(b.t.jeu.niveau, int16_t(niveau));
 }
 
@@ -186,8 +187,8 @@ void FNiveauxTest::boutonsexclusifs() {
     QCOMPARE(b.t.ihm.bips - avant, bips);
     f.OK->click();
   });
-  QCOMPARE(valeur(2), int16_t(droitapres));
-  QCOMPARE(valeur(13), int16_t(doubleapres));
+  QCOMPARE(valeur(icf::BOUTONDROIT), int16_t(droitapres));
+  QCOMPARE(valeur(icf::DOUBLECLIQUE), int16_t(doubleapres));
 }
 
 void FNiveauxTest::curseursept_data() {
@@ -221,7 +222,7 @@ void FNiveauxTest::curseursept() {
              "the words fit their label");
     f.OK->click();
   });
-  QCOMPARE(tarvine::test::valeur(20), int16_t(valeur));
+  QCOMPARE(tarvine::test::valeur(icf::ATTENTEAUSEPT), int16_t(valeur));
   QCOMPARE(b.t.jeu.attentesept, int16_t(valeur));
 }
 
@@ -244,8 +245,8 @@ void FNiveauxTest::curseurinactifsansausept() {
     QVERIFY(f.result->isHidden());
     f.OK->click();
   });
-  QCOMPARE(valeur(19), int16_t(0));
-  QCOMPARE(valeur(20), int16_t(20));
+  QCOMPARE(valeur(icf::OPTIONAUSEPT), int16_t(0));
+  QCOMPARE(valeur(icf::ATTENTEAUSEPT), int16_t(20));
 }
 
 void FNiveauxTest::annulerremetlaquinte_data() {
@@ -267,7 +268,7 @@ void FNiveauxTest::annulerremetlaquinte() {
   });
   QCOMPARE(b.t.jeu.optcinquante, int16_t(0));
   QVERIFY(!b.f->optcinquante->isChecked());
-  QCOMPARE(valeur(21), int16_t(0));
+  QCOMPARE(valeur(icf::QUINTEAPRES), int16_t(0));
 }
 
 void FNiveauxTest::okecritlefichier() {
@@ -319,7 +320,7 @@ void FNiveauxTest::premierokreappliquelhabillage() {
   b.ouvre([](F_Niveaux& f) { f.OK->click(); });
   QCOMPARE(table.habillage.fond, std::string("fondjeu4.jpg"));
   QCOMPARE(b.t.jeu.habillage, int16_t(4));
-  QCOMPARE(valeur(17), int16_t(4));
+  QCOMPARE(valeur(icf::FONDJEU), int16_t(4));
 
   // The second OK of the run leaves the skin alone.
   table.habillage.fond.clear();
@@ -338,9 +339,9 @@ void FNiveauxTest::habillageintrouvable() {
   });
   QCOMPARE(listeapresok, 3);
   QCOMPARE(b.t.ihm.boites.size(), size_t(1));
-  QCOMPARE(b.t.ihm.boites[0].texte, b.t.jeu.messagesannonces[12]);
-  QCOMPARE(b.t.ihm.boites[0].titre, b.t.jeu.messagesannonces[13]);
-  QCOMPARE(valeur(17), int16_t(4));
+  QCOMPARE(b.t.ihm.boites[0].texte, b.t.jeu.messagesannonces[ANNONCE_HABILLAGEABSENT]);
+  QCOMPARE(b.t.ihm.boites[0].titre, b.t.jeu.messagesannonces[ANNONCE_TITREERREUR]);
+  QCOMPARE(valeur(icf::FONDJEU), int16_t(4));
   b.ouvre([](F_Niveaux& f) {
     QCOMPARE(f.listefondjeu->currentText(), QString("Habillage Plage"));
     f.Annuler->click();

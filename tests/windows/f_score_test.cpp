@@ -9,8 +9,9 @@
 
 #include "fenetre_test.h"
 #include "locale/langue.h"
-#include "settings/dossier_temporaire.h"
+#include "settings/fichier_icf.h"
 #include "settings/scores.h"
+#include "support/dossier_temporaire.h"
 #include "support/faux.h"
 #include "windows/f_score.h"
 
@@ -166,8 +167,8 @@ void FScoreTest::scoresenpleinedonne() {
   QCOMPARE(vus["meilleurscorelui"], QString("40"));
   QCOMPARE(vus["partiesmoi"], QString("31"));
   QCOMPARE(vus["matchlui"], QString("3"));
-  QCOMPARE(valeur(11), int16_t(73));
-  QCOMPARE(valeur(12), int16_t(40));
+  QCOMPARE(valeur(icf::SCOREMAXJOUEUR), int16_t(73));
+  QCOMPARE(valeur(icf::SCOREMAXORDI), int16_t(40));
 
   // The deal is then lost: the best score stays.
   b.jeu.pointsjoueur = 40;
@@ -175,7 +176,7 @@ void FScoreTest::scoresenpleinedonne() {
   vus = b.scores();
   QCOMPARE(vus["meilleurscoremoi"], QString("73"));
   QCOMPARE(vus["meilleurscorelui"], QString("90"));
-  QCOMPARE(valeur(11), int16_t(73));
+  QCOMPARE(valeur(icf::SCOREMAXJOUEUR), int16_t(73));
 }
 
 void FScoreTest::scoresavantladonne() {
@@ -203,10 +204,10 @@ void FScoreTest::reinitialisation() {
   b.ihm.reponses.push_back(reponse);
   reinitscores(b.jeu);
   QCOMPARE(int(b.ihm.boites.size()), boites);
-  QCOMPARE(b.ihm.boites[0].texte, b.jeu.messagespartie[15]);
+  QCOMPARE(b.ihm.boites[0].texte, b.jeu.messagespartie[PARTIE_EFFACERSTATS]);
   QCOMPARE(b.ihm.boites[0].style, 52);
-  QCOMPARE(b.ihm.boites[0].titre, b.jeu.messagespartie[9]);
-  if (boites > 1) QCOMPARE(b.ihm.boites[1].texte, b.jeu.messagespartie[16]);
+  QCOMPARE(b.ihm.boites[0].titre, b.jeu.messagespartie[PARTIE_TITRE]);
+  if (boites > 1) QCOMPARE(b.ihm.boites[1].texte, b.jeu.messagespartie[PARTIE_STATSEFFACEES]);
 
   const std::string apres = litfichier("tarvine.icf");
   // The settings records are untouched, names and values.
@@ -270,7 +271,7 @@ void FScoreTest::textestiennent() {
   QFETCH(int, langue);
   Banc b(static_cast<int16_t>(langue));
   FeuilleScores& s = b.jeu.feuille;
-  s = {b.jeu.messagespartie[3] + b.jeu.messagespartie[6],
+  s = {b.jeu.messagespartie[PARTIE_GAGNE] + b.jeu.messagespartie[PARTIE_MATCH],
        -32768,
        -32768,
        -32768,

@@ -8,12 +8,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "engine/hasard_rapide.h"
 #include "fenetre_test.h"
-#include "settings/dossier_temporaire.h"
+#include "settings/fichier_icf.h"
 #include "sound/son_muet.h"
+#include "support/dossier_temporaire.h"
 #include "table/f_tarvine.h"
 #include "windows/f_niveaux.h"
 #include "windows/f_score.h"
@@ -23,24 +23,13 @@ using namespace tarvine::test;
 
 namespace {
 
-// The watchers of one test case: gone with it, so that one left waiting
+// The answerer of one test case: gone with it, so that one left waiting
 // cannot act on the next case's windows.
-QObject* veille = nullptr;
+Repondeur* repondeur = nullptr;
 
 // The next modal window that comes up gets the action (which closes it).
 void quandmodal(std::function<void(QWidget*)> action) {
-  auto* minuterie = new QTimer(veille);
-  minuterie->setInterval(5);
-  QObject::connect(minuterie, &QTimer::timeout, qApp, [minuterie, action] {
-    QWidget* w = QApplication::activeModalWidget();
-    if (!w || !w->isVisible()) return;
-    minuterie->stop();
-    minuterie->deleteLater();
-    action(w);
-    if (w->isVisible())
-      if (auto* d = qobject_cast<QDialog*>(w)) d->done(QDialog::Rejected);
-  });
-  minuterie->start();
+  repondeur->ensuite(std::move(action), true);
 }
 
 void basculelangue(QWidget* w) {
@@ -48,7 +37,7 @@ void basculelangue(QWidget* w) {
 }
 
 struct Banc {
-  QObject gardien;
+  Repondeur reponses{5};
   DossierTemporaire dossier;
   SonMuet son;
   HasardRapide hasard{1234};
@@ -56,7 +45,7 @@ struct Banc {
   Banc() {
     ecritfichier("tarvine.icf", fichierreglages({1,  0, 3, 3, 1, 0, 12, 9, 31, 27, 50,
                                                  40, 1, 2, 4, 3, 4, 2,  1, 15, 1}));
-    veille = &gardien;
+    repondeur = &reponses;
     fenetre.fin = [] {};
     fenetre.show();
   }
@@ -115,7 +104,7 @@ void FTarvineFenetresTest::optionsparf11() {
   QVERIFY2(erreurs.contains("L'Habillage Sélectionné n'a pas été trouvé !"),
            qPrintable(erreurs.join(" | ")));
   QCOMPARE(f.jeu().habillage, int16_t(0));
-  QCOMPARE(valeur(17), int16_t(4));
+  QCOMPARE(valeur(icf::FONDJEU), int16_t(4));
 }
 
 void FTarvineFenetresTest::scoresparlebouton() {
@@ -134,7 +123,7 @@ void FTarvineFenetresTest::scoresparlebouton() {
   f.Command4->click();
   QCOMPARE(vus.join(" / "),
            QString("FEUILLE DE SCORES / 64 / STATISTIQUES : / STATISTICS : / FEUILLE DE SCORES"));
-  QCOMPARE(valeur(11), int16_t(64));
+  QCOMPARE(valeur(icf::SCOREMAXJOUEUR), int16_t(64));
 }
 
 void FTarvineFenetresTest::reinitialisation_data() {
@@ -167,8 +156,8 @@ void FTarvineFenetresTest::reinitialisation() {
   b.fenetre.M_reinitscores->trigger();
   QTest::qWait(50);
   QCOMPARE(vues, boites);
-  QCOMPARE(valeur(9), int16_t(parties));
-  QCOMPARE(valeur(4), int16_t(3));  // the settings stay
+  QCOMPARE(valeur(icf::PARTIESJOUEUR), int16_t(parties));
+  QCOMPARE(valeur(icf::NIVEAU), int16_t(3));  // the settings stay
 }
 
 QTEST_MAIN(FTarvineFenetresTest)

@@ -7,29 +7,10 @@
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QTimer>
 
 #include "settings/fichier_icf.h"
 
 namespace tarvine::test {
-
-void pendant(QWidget& fenetre, std::function<void()> action) {
-  auto* minuterie = new QTimer(&fenetre);
-  minuterie->setInterval(5);
-  QObject::connect(minuterie, &QTimer::timeout, &fenetre, [minuterie, &fenetre, action] {
-    if (!fenetre.isVisible()) return;
-    minuterie->stop();
-    minuterie->deleteLater();
-    action();
-    if (fenetre.isVisible()) {
-      if (auto* d = qobject_cast<QDialog*>(&fenetre))
-        d->done(QDialog::Rejected);
-      else
-        fenetre.hide();
-    }
-  });
-  minuterie->start();
-}
 
 std::string fichierreglages(const std::array<int16_t, 21>& valeurs) {
   std::string f;

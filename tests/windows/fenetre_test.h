@@ -1,7 +1,7 @@
 #pragma once
-// What the tests of the options dialog and the score sheet share: acting on a
-// modal window once it is up, a settings file made to measure, and a look at
-// every text of a window.
+// What the tests of the options dialog and the score sheet share: a settings
+// file made to measure and a look at every text of a window (and, from
+// support/modal.h, acting on a modal window once it is up).
 
 #include <QStringList>
 #include <array>
@@ -9,14 +9,11 @@
 #include <functional>
 #include <string>
 
+#include "support/modal.h"
+
 class QWidget;
 
 namespace tarvine::test {
-
-// Runs the action as soon as the window is shown (by the exec that follows).
-// The action should close it; if it does not, the window is closed after it
-// so that a failing test cannot hang.
-void pendant(QWidget& fenetre, std::function<void()> action);
 
 // The bytes of a tarvine.icf holding these values in records 1..21, each
 // under a name of its own.

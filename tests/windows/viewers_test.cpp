@@ -10,7 +10,7 @@
 #include "engine/voirplis.h"
 #include "fenetre_test.h"
 #include "locale/langue.h"
-#include "settings/dossier_temporaire.h"
+#include "support/dossier_temporaire.h"
 #include "support/faux.h"
 #include "windows/f_mesplis.h"
 #include "windows/f_sonpli.h"
@@ -28,7 +28,6 @@ const QSize PLACE = E96.carte(0, 0).size();  // 108 x 162
 struct Banc {
   DossierTemporaire dossier;
   Table t;
-  std::vector<std::vector<std::string>> montres;  // what each opening was asked to show
 
   explicit Banc(int16_t langue = FRANCAIS, int joueur = 0, int ordi = 0) {
     chargelangue(t.jeu, langue);
@@ -38,12 +37,7 @@ struct Banc {
     t.jeu.nbcartesjoueur = static_cast<int16_t>(joueur);
     t.jeu.nbcartesordi = static_cast<int16_t>(ordi);
   }
-  static Carte carte(int identite) {
-    return Carte{static_cast<int16_t>(identite % 8 + 1), COULEURS[identite / 8]};
-  }
-  MontrePlis note() {
-    return [this](const std::vector<std::string>& f) { montres.push_back(f); };
-  }
+  static Carte carte(int identite) { return cartedidentite(identite); }
 };
 
 // A plain JPEG of a colour, twice the size of a card place, as the game's are.
@@ -89,8 +83,8 @@ void ViewersTest::pasdepli() {
   QFETCH(QString, texte);
   // The other side has won tricks: only the side asked about counts.
   Banc b(static_cast<int16_t>(langue), miens ? 0 : 6, miens ? 4 : 0);
-  (miens ? voirmesplis : voirsonpli)(b.t.jeu, b.note());
-  QVERIFY(b.montres.empty());
+  (miens ? voirmesplis : voirsonpli)(b.t.jeu);
+  QVERIFY(b.t.ihm.mesplis.empty() && b.t.ihm.sonplis.empty());
   QCOMPARE(b.t.ihm.boites.size(), std::size_t{1});
   QCOMPARE(QString::fromStdString(b.t.ihm.boites[0].texte), texte);
   QCOMPARE(b.t.ihm.boites[0].style, style::OK);
@@ -109,9 +103,9 @@ void ViewersTest::horsdonne() {
   QFETCH(int, ordi);
   Banc b(FRANCAIS, joueur, ordi);
   b.t.jeu.donneencours = 0;
-  voirmesplis(b.t.jeu, b.note());
-  voirsonpli(b.t.jeu, b.note());
-  QVERIFY(b.montres.empty());
+  voirmesplis(b.t.jeu);
+  voirsonpli(b.t.jeu);
+  QVERIFY(b.t.ihm.mesplis.empty() && b.t.ihm.sonplis.empty());
   QVERIFY(b.t.ihm.boites.empty());
 }
 
@@ -128,9 +122,9 @@ void ViewersTest::mesplis() {
   QFETCH(int, cartes);
   QFETCH(int, largeur);
   Banc b(FRANCAIS, cartes, 2);
-  voirmesplis(b.t.jeu, b.note());
-  QCOMPARE(b.montres.size(), std::size_t{1});
-  QCOMPARE(static_cast<int>(b.montres[0].size()), cartes);
+  voirmesplis(b.t.jeu);
+  QCOMPARE(b.t.ihm.mesplis.size(), std::size_t{1});
+  QCOMPARE(static_cast<int>(b.t.ihm.mesplis[0].size()), cartes);
   QCOMPARE(largeurmesplis(cartes), double(largeur));
 
   QWidget table;
@@ -149,7 +143,7 @@ void ViewersTest::mesplis() {
     for (int i = 0; i < 32; ++i) vus[i] = f.Plis[i]->isVisible();
     f.close();  // the window's close box
   });
-  f.ouvre(b.montres[0]);
+  f.ouvre(b.t.ihm.mesplis[0]);
   QVERIFY(modale);
   QVERIFY(f.isHidden());
   QCOMPARE(f.size(), QSize(E96.px(largeur), 226));
@@ -198,7 +192,8 @@ void ViewersTest::sonpli() {
       vus = f.fichiers;
       f.Command1->click();
     });
-    voirsonpli(b.t.jeu, [&f](const auto& fichiers) { f.ouvre(fichiers); });
+    voirsonpli(b.t.jeu);
+    f.ouvre(b.t.ihm.sonplis.back());
     if (!f.isHidden()) return {};  // OK hides it
     return vus;
   };
@@ -246,12 +241,14 @@ void ViewersTest::fichiers() {
   ecritcarte(fichier.toStdString(), Qt::darkRed);
 
   F_mesplis mes(b.t.jeu, E96, chargeurplis(PLACE, 1));
-  voirmesplis(b.t.jeu, [&mes](const auto& f) { mes.prepare(f); });
+  voirmesplis(b.t.jeu);
+  mes.prepare(b.t.ihm.mesplis.back());
   QCOMPARE(QString::fromStdString(mes.fichiers[1]), fichier);
   QVERIFY(!mes.Plis[1]->pixmap().isNull());
 
   F_sonpli son(b.t.jeu, E96, chargeurplis(PLACE, 1));
-  voirsonpli(b.t.jeu, [&son](const auto& f) { son.prepare(f); });
+  voirsonpli(b.t.jeu);
+  son.prepare(b.t.ihm.sonplis.back());
   QCOMPARE(QString::fromStdString(son.fichiers[0]), fichier);
   QVERIFY(!son.Plis[0]->pixmap().isNull());
   QVERIFY(b.t.ihm.boites.empty());
