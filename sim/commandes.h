@@ -18,7 +18,8 @@ struct OptionsPlay {
   bool trace = false;
   int parties = 1;
   int manches = 1;
-  std::string dir;  // empty: a fresh temporary directory
+  std::string dir;       // empty: a fresh temporary directory
+  bool history = false;  // every deal also into <dir>/historique.sqlite
 };
 
 // Plays the deals and writes the JSON lines; returns the exit status.

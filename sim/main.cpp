@@ -13,7 +13,7 @@ int usage() {
   std::cerr << "usage: tarvine-sim play --seed S --deals N [--level 1|2|3|4]\n"
                "                         [--player random|first|expert]\n"
                "                         [--announce] [--exchange] [--trace] [--dir D]\n"
-               "                         [--parties 1|3|5] [--manches 1|2|3]\n"
+               "                         [--history] [--parties 1|3|5] [--manches 1|2|3]\n"
                "       tarvine-sim valeurs < position.json\n";
   return 2;
 }
@@ -88,6 +88,8 @@ int main(int argc, char** argv) {
       o.exchange = true;
     } else if (a == "--trace") {
       o.trace = true;
+    } else if (a == "--history") {
+      o.history = true;
     } else {
       std::cerr << "tarvine-sim: unknown option " << a << "\n";
       return usage();
@@ -95,6 +97,10 @@ int main(int argc, char** argv) {
   }
   if (!graine) {
     std::cerr << "tarvine-sim: play needs --seed\n";
+    return 2;
+  }
+  if (o.history && o.dir.empty()) {
+    std::cerr << "tarvine-sim: --history needs --dir\n";
     return 2;
   }
   return tarvine::sim::play(o, std::cout, std::cerr);

@@ -1,12 +1,20 @@
 #include "partie_sim.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "engine/donne.h"
+#include "engine/journal_bilan.h"
 #include "engine/partie.h"
 #include "engine/pli.h"
 #include "joueur_sim.h"
 #include "json.h"
+
+#ifdef TARVINE_HISTORIQUE
+#include <QCoreApplication>
+
+#include "history/historique_sqlite.h"
+#endif
 
 namespace tarvine::sim {
 
@@ -125,6 +133,42 @@ class JournalSim : public Journal {
   bool trace_;
 };
 
+// The history of the run in the working directory, written as the game writes it.
+struct HistoriqueSim {
+#ifdef TARVINE_HISTORIQUE
+  explicit HistoriqueSim(Jeu& jeu, Journal* suivant) {
+    // Qt's database drivers are plugins, loaded through the application object.
+    static int argc = 1;
+    static char nom[] = "tarvine-sim";
+    static char* argv[] = {nom, nullptr};
+    if (!QCoreApplication::instance()) application = std::make_unique<QCoreApplication>(argc, argv);
+    const std::filesystem::path chemin = std::filesystem::current_path() / "historique.sqlite";
+    historien = std::make_unique<HistoriqueSqlite>(QString::fromStdString(chemin.string()),
+                                                   QStringLiteral("tarvine-sim"));
+    bilan = std::make_unique<JournalBilan>(jeu, *historien, suivant);
+  }
+  // Everything handed over is written before the run reports.
+  bool termine(std::ostream& err) {
+    bilan.reset();
+    historien->attendsvide(std::chrono::hours(1));
+    if (historien->abandonne()) {
+      err << "tarvine-sim: the history could not be written\n";
+      return false;
+    }
+    return true;
+  }
+  std::unique_ptr<QCoreApplication> application;
+  std::unique_ptr<HistoriqueSqlite> historien;
+  std::unique_ptr<JournalBilan> bilan;
+#else
+  HistoriqueSim(Jeu&, Journal*) {}
+  bool termine(std::ostream& err) {
+    err << "tarvine-sim: this build keeps no history\n";
+    return false;
+  }
+#endif
+};
+
 PartieSim::PartieSim(const OptionsPlay& o, std::ostream& out)
     : o_(o),
       hasard_(o.seed),
@@ -134,6 +178,12 @@ PartieSim::PartieSim(const OptionsPlay& o, std::ostream& out)
   hasard_.fige(true);
   hasardjoueur_.fige(true);
   jeu_.journal = journal_.get();
+  if (o.history) {
+    historique_ = std::make_unique<HistoriqueSim>(jeu_, journal_.get());
+#ifdef TARVINE_HISTORIQUE
+    jeu_.journal = historique_->bilan.get();
+#endif
+  }
   // The level asked for wins over the file's, which the game reads at every
   // match and every deal; the file itself keeps the player's level.
   jeu_.niveau = jeu_.niveauimpose = static_cast<int16_t>(o.level);
@@ -179,6 +229,10 @@ bool PartieSim::joue(std::ostream& err) {
           << jeu_.nbplis + 1 << "\n";
       return false;
     }
+  }
+  if (historique_) {
+    jeu_.journal = journal_.get();
+    if (!historique_->termine(err)) return false;
   }
   return true;
 }

@@ -50,6 +50,7 @@ class SonSim : public Son {
 };
 
 class JournalSim;
+struct HistoriqueSim;
 
 class PartieSim {
  public:
@@ -80,6 +81,7 @@ class PartieSim {
   HasardRapide hasardjoueur_;
   Jeu jeu_;
   std::unique_ptr<JournalSim> journal_;
+  std::unique_ptr<HistoriqueSim> historique_;  // with --history
 };
 
 }  // namespace tarvine::sim

@@ -37,6 +37,9 @@ class Journal {
   }
   // The deal is over (called as the deal's end begins, before any result is shown).
   virtual void fin() {}
+  // The result of the deal was shown (the score sheet was closed), before the
+  // question whether to go on: res and niveau as resultat takes them.
+  virtual void resultatmontre(int res, int niveau) { (void)res, (void)niveau; }
 };
 
 }  // namespace tarvine

@@ -62,6 +62,7 @@ void commencerpartie(Jeu& jeu, const ChoixDebut& choix) {
   static constexpr int16_t MANCHES[] = {1, 2, 3};
   jeu.nbparties = PARTIES[choix.parties >= 0 && choix.parties <= 2 ? choix.parties : 0];
   jeu.nbmanches = MANCHES[choix.manches >= 0 && choix.manches <= 2 ? choix.manches : 0];
+  ++jeu.numeromatch;
   quicommence(jeu, 0);
   nouvelledonne(jeu);
 }
@@ -120,6 +121,7 @@ void resultat(Jeu& jeu, int res, int niveau) {
   if (res == GAGNE) jeu.son.jouerson(niveau == MATCH ? "gain2.WAV" : "gain.WAV");
   ecritstats(jeu);
   jeu.ihm.montrerscores();
+  if (jeu.journal) jeu.journal->resultatmontre(res, niveau);
 
   if (jeu.ihm.boitemessage(question, style::OUI_NON, TITRE_BOITES) == bouton::OUI) {
     if (niveau == MATCH) {

@@ -22,6 +22,7 @@ void chargelangue(Textes& textes, int16_t langue) {
     textesanglais(textes);
   else
     return;
+  texteshistorique(textes.fenetrehistorique, langue);
   textes.langue = langue;
 }
 

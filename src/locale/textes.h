@@ -196,6 +196,25 @@ enum TexteAide : int {
   NB_TEXTESAIDE
 };
 
+// The history window, its menu entry and the score sheet's button to it,
+// and what the player is told when the history cannot be kept.
+struct TextesHistorique {
+  std::string M_Historique;  // entry of the Jeu menu
+  std::string boutonscores;  // button of the score sheet
+  std::string titre;
+  std::string titregagnees, titrepoints, titreannonces, titredernieres;
+  std::string niveau;  // followed by the level's number
+  std::string vous, ordi, nul;
+  std::string axedonnes, axepart, axepoints, axenombre;
+  std::array<std::string, 5> annonces{};   // mariage, tierce, quarteron, quinte, tarvine
+  std::array<std::string, 10> colonnes{};  // heads of the table of the last deals
+  std::string vide;                        // nothing played yet
+  std::string Exporter, Fermer;
+  std::string titreexport, filtreexport, erreurexport;
+  std::string inaccessible, ecartee, troprecente;  // the alerts, once a session
+  bool operator==(const TextesHistorique&) const = default;
+};
+
 struct Textes {
   // A new set of texts is French, ready to show.
   Textes();
@@ -228,6 +247,7 @@ struct Textes {
   TextesMesplis fenetremesplis;
   TextesSonpli fenetresonpli;
   TextesAide fenetreaide;
+  TextesHistorique fenetrehistorique;
 
   bool operator==(const Textes&) const = default;
 };

@@ -1,0 +1,105 @@
+#include "engine/journal_bilan.h"
+
+#include <chrono>
+
+#include "engine/partie.h"
+
+namespace tarvine {
+
+JournalBilan::JournalBilan(Jeu& jeu, Historien& historien, Journal* suivant)
+    : jeu_(jeu), historien_(historien), suivant_(suivant) {}
+
+JournalBilan::~JournalBilan() {
+  if (finie_) historien_.enregistre(bilan_);
+}
+
+void JournalBilan::remet() {
+  bilan_ = BilanDonne{};
+  encours_ = finie_ = false;
+}
+
+void JournalBilan::donne() {
+  remet();
+  encours_ = true;
+  bilan_.premier = jeu_.ordicommence != 0 ? 1 : 0;
+  if (suivant_) suivant_->donne();
+}
+
+void JournalBilan::pioche(int camp, const Carte& c, int slot, int ligne) {
+  if (suivant_) suivant_->pioche(camp, c, slot, ligne);
+}
+
+void JournalBilan::joue(int camp, const Carte& c, int slot, const std::array<Carte, 5>& main,
+                        int pli) {
+  if (suivant_) suivant_->joue(camp, c, slot, main, pli);
+}
+
+void JournalBilan::refuse(int camp, const Carte& c, int slot) {
+  if (suivant_) suivant_->refuse(camp, c, slot);
+}
+
+void JournalBilan::pli(int num, int gagnant) {
+  if (suivant_) suivant_->pli(num, gagnant);
+}
+
+void JournalBilan::echange(int camp, const Carte& sept, const Carte& talon) {
+  if (encours_) bilan_.echangesept = camp;
+  if (suivant_) suivant_->echange(camp, sept, talon);
+}
+
+void JournalBilan::annonce(int camp, const char* type, const std::vector<Carte>& cartes,
+                           int points) {
+  if (encours_) bilan_.annonces.push_back({camp, type, points});
+  if (suivant_) suivant_->annonce(camp, type, cartes, points);
+}
+
+void JournalBilan::fin() {
+  if (encours_) {
+    const Jeu& j = jeu_;
+    bilan_.fin = std::chrono::duration_cast<std::chrono::seconds>(
+                     std::chrono::system_clock::now().time_since_epoch())
+                     .count();
+    bilan_.langue = j.langue;
+    bilan_.niveau = j.niveau;
+    bilan_.pointsjoueur = j.pointsjoueur;
+    bilan_.pointsordi = j.pointsordi;
+    bilan_.gagnant = j.pointsjoueur > j.pointsordi ? 0 : j.pointsordi > j.pointsjoueur ? 1 : -1;
+    bilan_.plis = j.nbplis;
+    bilan_.match = j.numeromatch;
+    bilan_.nbparties = j.nbparties;
+    bilan_.nbmanches = j.nbmanches;
+    encours_ = false;
+    finie_ = true;
+  }
+  if (suivant_) suivant_->fin();
+}
+
+void JournalBilan::resultatmontre(int res, int niveau) {
+  if (finie_) {
+    finie_ = false;
+    if (niveau == MATCH) bilan_.gagnantmatch = res == GAGNE ? 0 : 1;
+    historien_.enregistre(bilan_);
+  }
+  const AlerteHistorique a = historien_.alerte();
+  if (a != AlerteHistorique::Aucune && !prevenu_) {
+    prevenu_ = true;
+    jeu_.ihm.boitemessage(textealerte(jeu_, a), style::OK | style::EXCLAMATION, "Tarvine");
+  }
+  if (suivant_) suivant_->resultatmontre(res, niveau);
+}
+
+std::string JournalBilan::textealerte(const Jeu& jeu, AlerteHistorique a) {
+  const TextesHistorique& h = jeu.fenetrehistorique;
+  switch (a) {
+    case AlerteHistorique::Inaccessible:
+      return h.inaccessible;
+    case AlerteHistorique::Ecartee:
+      return h.ecartee;
+    case AlerteHistorique::TropRecente:
+      return h.troprecente;
+    default:
+      return {};
+  }
+}
+
+}  // namespace tarvine

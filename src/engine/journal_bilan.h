@@ -1,0 +1,42 @@
+#pragma once
+// Follows the deals as an observer of the game's events, fills the summary
+// of each, and hands a finished deal to the history once its result has been
+// shown. Any other observer is placed behind it and sees every event too.
+
+#include "engine/bilan_donne.h"
+#include "engine/jeu.h"
+
+namespace tarvine {
+
+class JournalBilan : public Journal {
+ public:
+  JournalBilan(Jeu& jeu, Historien& historien, Journal* suivant = nullptr);
+  // A deal whose result was shown but not yet handed over is handed over now.
+  ~JournalBilan() override;
+
+  void donne() override;
+  void pioche(int camp, const Carte& c, int slot, int ligne) override;
+  void joue(int camp, const Carte& c, int slot, const std::array<Carte, 5>& main, int pli) override;
+  void refuse(int camp, const Carte& c, int slot) override;
+  void pli(int num, int gagnant) override;
+  void echange(int camp, const Carte& sept, const Carte& talon) override;
+  void annonce(int camp, const char* type, const std::vector<Carte>& cartes, int points) override;
+  void fin() override;
+  void resultatmontre(int res, int niveau) override;
+
+  // The text of an alert in the current language.
+  static std::string textealerte(const Jeu& jeu, AlerteHistorique a);
+
+ private:
+  void remet();
+
+  Jeu& jeu_;
+  Historien& historien_;
+  Journal* suivant_;
+  BilanDonne bilan_;
+  bool encours_ = false;  // a deal is being followed
+  bool finie_ = false;    // it is over, its result not shown yet
+  bool prevenu_ = false;  // the player was told of a trouble this session
+};
+
+}  // namespace tarvine

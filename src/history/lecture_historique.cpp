@@ -1,0 +1,192 @@
+#include "history/lecture_historique.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+#include <atomic>
+#include <deque>
+
+namespace tarvine {
+
+namespace {
+
+// A read-only connection for the time of one reading.
+class Lecture {
+ public:
+  explicit Lecture(const QString& chemin) {
+    static std::atomic<int> n{0};
+    nom_ = QStringLiteral("lecture-historique-%1").arg(++n);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom_);
+    db.setDatabaseName(chemin);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1000"));
+    ouverte_ = db.isValid() && db.open();
+  }
+  ~Lecture() {
+    {
+      QSqlDatabase db = QSqlDatabase::database(nom_, false);
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(nom_);
+  }
+  bool ouverte() const { return ouverte_; }
+  QSqlQuery requete() const {
+    QSqlQuery q(QSqlDatabase::database(nom_, false));
+    q.setForwardOnly(true);
+    return q;
+  }
+
+ private:
+  QString nom_;
+  bool ouverte_ = false;
+};
+
+int classe(int points) { return points < 0 ? 0 : points / CLASSE_POINTS * CLASSE_POINTS; }
+
+QString champcsv(QString s) {
+  if (s.contains(',') || s.contains('"') || s.contains('\n') || s.contains('\r'))
+    s = '"' + s.replace('"', QStringLiteral("\"\"")) + '"';
+  return s;
+}
+
+}  // namespace
+
+ResumeHistorique lishistorique(const QString& chemin, int points, int dernieres) {
+  ResumeHistorique r;
+  if (!QFileInfo(chemin).isFile()) return r;
+  Lecture l(chemin);
+  if (!l.ouverte()) {
+    r.lisible = false;
+    return r;
+  }
+  QSqlQuery q = l.requete();
+  if (!q.exec(QStringLiteral("SELECT count(*) FROM donnes")) || !q.next()) {
+    r.lisible = false;
+    return r;
+  }
+  r.total = q.value(0).toLongLong();
+  if (r.total == 0) return r;
+
+  // The rolling share per level, every deal read once, keeping one point in `pas`.
+  const long pas = std::max<long>(1, (r.total + points - 1) / std::max(1, points));
+  struct Niveau {
+    std::deque<char> fenetre;
+    int gagnees = 0;
+  };
+  std::map<int, Niveau> niveaux;
+  std::map<int, QPointF> derniers;
+  long rang = 0;
+  const auto garde = [&] {
+    for (auto& [niv, dernier] : derniers) {
+      auto& serie = r.gagnees[niv];
+      if (serie.empty() || serie.back() != dernier) serie.push_back(dernier);
+    }
+  };
+  if (!q.exec(QStringLiteral("SELECT niveau, gagnant = 'joueur', pointsjoueur, pointsordi "
+                             "FROM donnes ORDER BY id"))) {
+    r.lisible = false;
+    return r;
+  }
+  while (q.next()) {
+    ++rang;
+    const int niveau = q.value(0).toInt();
+    const char gagne = q.value(1).toInt() != 0;
+    Niveau& n = niveaux[niveau];
+    n.fenetre.push_back(gagne);
+    n.gagnees += gagne;
+    if (n.fenetre.size() > FENETRE_MOYENNE) {
+      n.gagnees -= n.fenetre.front();
+      n.fenetre.pop_front();
+    }
+    const QPointF p(rang, 100.0 * n.gagnees / static_cast<double>(n.fenetre.size()));
+    derniers[niveau] = p;
+    if (rang % pas == 0) garde();
+    ++r.pointsjoueur[classe(q.value(2).toInt())];
+    ++r.pointsordi[classe(q.value(3).toInt())];
+  }
+  garde();
+
+  if (q.exec(QStringLiteral("SELECT type, camp = 'ordi', count(*) FROM annonces GROUP BY 1, 2"))) {
+    while (q.next())
+      r.annonces[q.value(0).toString()][q.value(1).toInt() ? 1 : 0] = q.value(2).toInt();
+  }
+
+  QSqlQuery d = l.requete();
+  d.prepare(QStringLiteral(
+      "SELECT d.id, d.fin, d.niveau, d.premier, d.pointsjoueur, d.pointsordi, d.gagnant, "
+      "d.sept, d.plis, d.match, m.gagnant FROM donnes d LEFT JOIN matchs m ON m.id = d.match "
+      "ORDER BY d.id DESC LIMIT ?"));
+  d.addBindValue(dernieres);
+  if (d.exec()) {
+    while (d.next()) {
+      DonneLue x;
+      x.id = d.value(0).toLongLong();
+      x.fin = d.value(1).toString();
+      x.niveau = d.value(2).toInt();
+      x.premier = d.value(3).toString();
+      x.pointsjoueur = d.value(4).toInt();
+      x.pointsordi = d.value(5).toInt();
+      x.gagnant = d.value(6).toString();
+      x.sept = d.value(7).toString();
+      x.plis = d.value(8).toInt();
+      x.match = d.value(9).toLongLong();
+      x.gagnantmatch = d.value(10).toString();
+      r.dernieres.push_back(std::move(x));
+    }
+  }
+  if (!r.dernieres.empty()) {
+    QSqlQuery a = l.requete();
+    a.prepare(QStringLiteral(
+        "SELECT donne, camp, type, points FROM annonces WHERE donne >= ? ORDER BY rowid"));
+    a.addBindValue(r.dernieres.back().id);
+    if (a.exec()) {
+      std::map<qint64, DonneLue*> parid;
+      for (DonneLue& x : r.dernieres) parid[x.id] = &x;
+      while (a.next()) {
+        const auto it = parid.find(a.value(0).toLongLong());
+        if (it != parid.end())
+          it->second->annonces.push_back(
+              {a.value(1).toString(), a.value(2).toString(), a.value(3).toInt()});
+      }
+    }
+  }
+  return r;
+}
+
+bool exportecsv(const QString& chemin, const QString& fichiercsv) {
+  QSaveFile f(fichiercsv);
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  f.write(
+      "id,fin,edition,langue,niveau,premier,pointsjoueur,pointsordi,gagnant,"
+      "annonces,annoncesjoueur,annoncesordi,sept,plis,match,nbparties,nbmanches,"
+      "gagnantmatch\n");
+  if (QFileInfo(chemin).isFile()) {
+    Lecture l(chemin);
+    if (!l.ouverte()) return false;
+    QSqlQuery q = l.requete();
+    if (!q.exec(QStringLiteral(
+            "SELECT d.id, d.fin, d.edition, d.langue, d.niveau, d.premier, d.pointsjoueur, "
+            "d.pointsordi, d.gagnant, (SELECT group_concat(a.camp || ' ' || a.type || ' ' || "
+            "a.points, '; ') FROM annonces a WHERE a.donne = d.id), d.annoncesjoueur, "
+            "d.annoncesordi, d.sept, d.plis, d.match, m.nbparties, m.nbmanches, m.gagnant "
+            "FROM donnes d LEFT JOIN matchs m ON m.id = d.match ORDER BY d.id")))
+      return false;
+    QByteArray lignes;
+    while (q.next()) {
+      QStringList champs;
+      for (int i = 0; i < 18; ++i) champs << champcsv(q.value(i).toString());
+      lignes += champs.join(',').toUtf8();
+      lignes += '\n';
+      if (lignes.size() > (1 << 20)) {
+        if (f.write(lignes) != lignes.size()) return false;
+        lignes.clear();
+      }
+    }
+    if (f.write(lignes) != lignes.size()) return false;
+  }
+  return f.commit();
+}
+
+}  // namespace tarvine

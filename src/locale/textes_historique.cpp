@@ -1,0 +1,90 @@
+// The texts of the history window, in both languages.
+
+#include "locale/textes_langues.h"
+
+namespace tarvine {
+
+namespace {
+
+void historiquefrancais(TextesHistorique& h) {
+  h.M_Historique = "&Historique";
+  h.boutonscores = "Historique...";
+  h.titre = "Historique";
+  h.titregagnees = "Parties gagnées par niveau (moyenne des 20 dernières donnes)";
+  h.titrepoints = "Points par donne";
+  h.titreannonces = "Annonces faites";
+  h.titredernieres = "Les 100 dernières donnes";
+  h.niveau = "Niveau ";
+  h.vous = "Vous";
+  h.ordi = "Ordinateur";
+  h.nul = "Nul";
+  h.axedonnes = "Donnes jouées";
+  h.axepart = "Gagnées (%)";
+  h.axepoints = "Points";
+  h.axenombre = "Donnes";
+  h.annonces = {"Mariage", "Tierce", "Quarteron", "Quinte", "Tarvine"};
+  h.colonnes = {"Fin (UTC)", "Niveau",   "Premier", "Vous", "Ordinateur",
+                "Gagnant",   "Annonces", "Sept",    "Plis", "Match"};
+  h.vide = "Aucune donne jouée pour l'instant.";
+  h.Exporter = "Exporter…";
+  h.Fermer = "Fermer";
+  h.titreexport = "Exporter l'historique";
+  h.filtreexport = "Fichiers CSV (*.csv)";
+  h.erreurexport = "L'historique n'a pas pu être écrit dans ce fichier.";
+  h.inaccessible =
+      "L'historique des donnes (historique.sqlite) ne peut être ni ouvert ni écrit.\r\n"
+      "Le jeu continue sans historique.";
+  h.ecartee =
+      "Le fichier historique.sqlite n'était pas un historique de La Tarvine :\r\n"
+      "il a été renommé historique.sqlite.corrompu-... et un nouvel historique commence.";
+  h.troprecente =
+      "L'historique des donnes vient d'une version plus récente du jeu ; il n'est pas modifié.\r\n"
+      "Le jeu continue sans historique.";
+}
+
+void historiqueanglais(TextesHistorique& h) {
+  h.M_Historique = "&History";
+  h.boutonscores = "History...";
+  h.titre = "History";
+  h.titregagnees = "Games won per level (average over the last 20 deals)";
+  h.titrepoints = "Points per deal";
+  h.titreannonces = "Announcements made";
+  h.titredernieres = "The last 100 deals";
+  h.niveau = "Level ";
+  h.vous = "You";
+  h.ordi = "Computer";
+  h.nul = "Draw";
+  h.axedonnes = "Deals played";
+  h.axepart = "Won (%)";
+  h.axepoints = "Points";
+  h.axenombre = "Deals";
+  h.annonces = {"Marriage", "Tierce", "Quarteron", "Quint", "Tarvine"};
+  h.colonnes = {"End (UTC)", "Level",         "First", "You",    "Computer",
+                "Winner",    "Announcements", "Seven", "Tricks", "Match"};
+  h.vide = "No deal played yet.";
+  h.Exporter = "Export…";
+  h.Fermer = "Close";
+  h.titreexport = "Export the history";
+  h.filtreexport = "CSV files (*.csv)";
+  h.erreurexport = "The history could not be written to that file.";
+  h.inaccessible =
+      "The history of deals (historique.sqlite) can be neither opened nor written.\r\n"
+      "The game goes on without a history.";
+  h.ecartee =
+      "The file historique.sqlite was not a history of La Tarvine:\r\n"
+      "it was renamed historique.sqlite.corrompu-... and a new history begins.";
+  h.troprecente =
+      "The history of deals comes from a newer version of the game; it is left unchanged.\r\n"
+      "The game goes on without a history.";
+}
+
+}  // namespace
+
+void texteshistorique(TextesHistorique& h, int16_t langue) {
+  if (langue == 0)
+    historiquefrancais(h);
+  else
+    historiqueanglais(h);
+}
+
+}  // namespace tarvine

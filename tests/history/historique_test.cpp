@@ -1,0 +1,322 @@
+// The history file as the game and tarvine-sim write it.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVariant>
+#include <functional>
+
+#include "history/base_historique.h"
+#include "history/historique_sqlite.h"
+#include "history/lecture_historique.h"
+
+namespace tarvine {
+namespace {
+
+using namespace std::chrono_literals;
+
+BilanDonne bilan(int i) {
+  BilanDonne b;
+  b.fin = 1'800'000'000 + i;
+  b.niveau = static_cast<int16_t>(i % 3 + 1);
+  b.pointsjoueur = 40 + i;
+  b.pointsordi = 90;
+  b.gagnant = b.pointsjoueur > b.pointsordi ? 0 : 1;
+  b.annonces = {{0, "mariage", 20}, {1, "quinte", 50}};
+  b.echangesept = i % 2;
+  b.plis = 16;
+  b.match = 1;
+  return b;
+}
+
+// One value from a statement on the file, read-only.
+QVariant valeur(const QString& chemin, const QString& sql) {
+  QVariant v;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "verif");
+    db.setDatabaseName(chemin);
+    db.setConnectOptions("QSQLITE_OPEN_READONLY");
+    if (db.open()) {
+      QSqlQuery q(db);
+      if (q.exec(sql) && q.next()) v = q.value(0);
+    }
+  }
+  QSqlDatabase::removeDatabase("verif");
+  return v;
+}
+
+// Runs a statement on a new file, as another program would have made it.
+void base(const QString& chemin, const QStringList& instructions) {
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "prep");
+    db.setDatabaseName(chemin);
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    for (const QString& i : instructions) ASSERT_TRUE(q.exec(i)) << i.toStdString();
+  }
+  QSqlDatabase::removeDatabase("prep");
+}
+
+QByteArray contenu(const QString& chemin) {
+  QFile f(chemin);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList decotes(const QDir& d) {
+  return d.entryList({"historique.sqlite.corrompu-*"}, QDir::Files);
+}
+
+struct Cas {
+  const char* nom;
+  std::function<void(const QString&)> prepare;
+  AlerteHistorique alerte;
+  long lignes;     // deals in historique.sqlite afterwards
+  bool misdecote;  // the file was renamed aside, as it was
+  bool inchange;   // the file is left exactly as it was
+};
+
+TEST(Historique, BadFilesAreSetAsideOnceAndTheDealsGoOn) {
+  const Cas cas[] = {
+      {"absent", [](const QString&) {}, AlerteHistorique::Aucune, 2, false, false},
+      {"zero-length",
+       [](const QString& c) {
+         QFile f(c);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+       },
+       AlerteHistorique::Aucune, 2, false, false},
+      {"random bytes",
+       [](const QString& c) {
+         QFile f(c);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         QRandomGenerator g(20);
+         QByteArray octets(4096, 0);
+         for (char& o : octets) o = static_cast<char>(g.bounded(256));
+         f.write(octets);
+       },
+       AlerteHistorique::Ecartee, 2, true, false},
+      {"foreign schema",
+       [](const QString& c) {
+         base(c, {"CREATE TABLE clients (nom TEXT)", "INSERT INTO clients VALUES ('Dupont')"});
+       },
+       AlerteHistorique::Ecartee, 2, true, false},
+      {"our version on foreign tables",
+       [](const QString& c) {
+         base(c, {"CREATE TABLE donnes (x)", "PRAGMA user_version = 1"});
+       },
+       AlerteHistorique::Ecartee, 2, true, false},
+      {"newer version",
+       [](const QString& c) {
+         base(c, {"CREATE TABLE donnes (x)", "PRAGMA user_version = 99"});
+       },
+       AlerteHistorique::TropRecente, -1, false, true},
+      {"directory", [](const QString& c) { ASSERT_TRUE(QDir().mkpath(c + "/dedans")); },
+       AlerteHistorique::Inaccessible, -1, false, false},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("historique.sqlite");
+    k.prepare(chemin);
+    const QByteArray avant = contenu(chemin);
+    {
+      HistoriqueSqlite h(chemin, "tarvine", 200);
+      h.enregistre(bilan(1));
+      h.enregistre(bilan(2));
+      ASSERT_TRUE(h.attendsvide(60s));
+      EXPECT_EQ(h.alerte(), k.alerte);
+      EXPECT_EQ(h.alerte(), AlerteHistorique::Aucune);  // told once
+      EXPECT_EQ(h.abandonne(), k.lignes < 0);
+      h.enregistre(bilan(3));  // given up: nothing more, and no wait
+      ASSERT_TRUE(h.attendsvide(60s));
+    }
+    const long attendues = k.lignes < 0 ? -1 : k.lignes + 1;
+    if (attendues > 0) {
+      EXPECT_EQ(valeur(chemin, "SELECT count(*) FROM donnes").toLongLong(), attendues);
+      EXPECT_EQ(valeur(chemin, "PRAGMA user_version").toInt(), VERSION_HISTORIQUE);
+      EXPECT_EQ(valeur(chemin, "PRAGMA journal_mode").toString(), "wal");
+    }
+    const QStringList mis = decotes(QDir(dossier.path()));
+    ASSERT_EQ(mis.size(), k.misdecote ? 1 : 0);
+    if (k.misdecote) {
+      EXPECT_EQ(contenu(dossier.filePath(mis[0])), avant);
+    }
+    if (k.inchange) {
+      EXPECT_EQ(contenu(chemin), avant);
+    }
+    if (QString(k.nom) == "directory") {
+      EXPECT_TRUE(QDir(chemin + "/dedans").exists());
+    }
+  }
+}
+
+TEST(Historique, DealsAndTheirMatchAreKeptAcrossRuns) {
+  QTemporaryDir dossier;
+  const QString chemin = dossier.filePath("historique.sqlite");
+  for (int run = 0; run < 2; ++run) {
+    HistoriqueSqlite h(chemin, run ? "etarvine" : "tarvine");
+    BilanDonne b = bilan(run);
+    h.enregistre(b);
+    b.gagnantmatch = 1;
+    h.enregistre(b);  // the same match, ended by this deal
+    ASSERT_TRUE(h.attendsvide(60s));
+    EXPECT_EQ(h.alerte(), AlerteHistorique::Aucune);
+  }
+  EXPECT_EQ(valeur(chemin, "SELECT count(*) FROM donnes").toInt(), 4);
+  EXPECT_EQ(valeur(chemin, "SELECT count(*) FROM matchs WHERE gagnant = 'ordi'").toInt(), 2);
+  EXPECT_EQ(valeur(chemin, "SELECT count(*) FROM annonces").toInt(), 8);
+  EXPECT_EQ(valeur(chemin,
+                   "SELECT group_concat(edition || ' ' || langue || ' ' || sept || ' ' "
+                   "|| annoncesjoueur || ' ' || annoncesordi || ' ' || fin, '|') "
+                   "FROM donnes WHERE id IN (1, 3)")
+                .toString(),
+            "tarvine fr joueur 20 50 2027-01-15T08:00:00Z|"
+            "etarvine fr ordi 20 50 2027-01-15T08:00:01Z");
+}
+
+TEST(Historique, AFileHeldByAnotherProgramIsWaitedFor) {
+  QTemporaryDir dossier;
+  const QString chemin = dossier.filePath("historique.sqlite");
+  {
+    BaseHistorique b(chemin, "prete");
+    ASSERT_EQ(b.ouvre(), Ouverture::Prete);
+  }
+  QProcess autre;
+  autre.start(AIDE_HISTORIQUE, {"verrou", chemin});
+  ASSERT_TRUE(autre.waitForReadyRead(30000));
+  ASSERT_EQ(autre.readAllStandardOutput().trimmed(), "verrou");
+
+  HistoriqueSqlite h(chemin, "tarvine", 50);
+  h.enregistre(bilan(1));
+  h.enregistre(bilan(2));
+  // Several waits longer than the busy timeout go by without a row lost.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return h.occupations() >= 4; }, 30000));
+  EXPECT_EQ(h.ecrites(), 0);
+  EXPECT_FALSE(h.abandonne());
+
+  autre.closeWriteChannel();
+  ASSERT_TRUE(autre.waitForFinished(30000));
+  EXPECT_EQ(autre.exitCode(), 0);
+  ASSERT_TRUE(h.attendsvide(60s));
+  EXPECT_EQ(h.ecrites(), 2);
+  EXPECT_EQ(h.alerte(), AlerteHistorique::Aucune);
+  EXPECT_EQ(valeur(chemin, "SELECT count(*) FROM donnes").toInt(), 2);
+}
+
+TEST(Historique, TwoProgramsWritingAtOnceLoseNoRow) {
+  QTemporaryDir dossier;
+  const QString chemin = dossier.filePath("historique.sqlite");
+  QProcess a, b;
+  a.start(AIDE_HISTORIQUE, {"ecris", chemin, "150"});
+  b.start(AIDE_HISTORIQUE, {"ecris", chemin, "150"});
+  ASSERT_TRUE(a.waitForFinished(120000));
+  ASSERT_TRUE(b.waitForFinished(120000));
+  EXPECT_EQ(a.exitCode(), 0);
+  EXPECT_EQ(b.exitCode(), 0);
+  EXPECT_EQ(valeur(chemin, "SELECT count(*) FROM donnes").toInt(), 300);
+  EXPECT_EQ(valeur(chemin, "SELECT count(*) FROM annonces").toInt(), 300);
+  EXPECT_EQ(valeur(chemin, "SELECT count(*) FROM matchs").toInt(), 100);
+  EXPECT_TRUE(decotes(QDir(dossier.path())).isEmpty());
+}
+
+QByteArray sim(const QStringList& arguments) {
+  QProcess p;
+  p.start(TARVINE_SIM, arguments);
+  if (!p.waitForFinished(240000) || p.exitCode() != 0) return "échec: " + p.readAllStandardError();
+  return p.readAllStandardOutput();
+}
+
+TEST(Historique, TheSimulatorKeepsEveryDealItPlays) {
+  QTemporaryDir avec, sans;
+  const QStringList play = {"play", "--seed",    "5", "--deals",    "300",        "--parties",
+                            "3",    "--manches", "2", "--announce", "--exchange", "--trace"};
+  const QByteArray trace = sim(play + QStringList{"--dir", avec.path(), "--history"});
+  // Its output does not change with the history.
+  ASSERT_EQ(trace, sim(play + QStringList{"--dir", sans.path()}));
+  EXPECT_FALSE(QFile::exists(sans.filePath("historique.sqlite")));
+
+  QStringList fins;
+  const QRegularExpression fin(
+      R"re("ev":"fin","points":\{"joueur":(\d+),"ordi":(\d+)\},"gagnant":"(\w+)","plis":(\d+))re");
+  for (auto m = fin.globalMatch(QString::fromUtf8(trace)); m.hasNext();) {
+    const auto x = m.next();
+    fins << x.captured(1) + " " + x.captured(2) + " " + x.captured(3) + " " + x.captured(4);
+  }
+  ASSERT_EQ(fins.size(), 300);
+  const QString chemin = avec.filePath("historique.sqlite");
+  EXPECT_EQ(valeur(chemin,
+                   "SELECT group_concat(pointsjoueur || ' ' || pointsordi || ' ' || "
+                   "gagnant || ' ' || plis, '|') FROM (SELECT * FROM donnes ORDER BY id)")
+                .toString(),
+            fins.join('|'));
+  EXPECT_EQ(valeur(chemin, "SELECT count(*) FROM annonces").toInt(),
+            trace.count("\"ev\":\"annonce\""));
+  EXPECT_EQ(valeur(chemin, "SELECT count(sept) FROM donnes").toInt(),
+            trace.count("\"ev\":\"echange\""));
+  EXPECT_EQ(valeur(chemin, "SELECT count(*) FROM donnes WHERE annoncesjoueur > 0").toInt() > 0,
+            true);
+
+  // What the history window and the export read from it.
+  const ResumeHistorique r = lishistorique(chemin, 50);
+  EXPECT_TRUE(r.lisible);
+  EXPECT_EQ(r.total, 300);
+  long joueur = 0, ordi = 0;
+  for (const auto& [classe, n] : r.pointsjoueur) joueur += n;
+  for (const auto& [classe, n] : r.pointsordi) ordi += n;
+  EXPECT_EQ(joueur, 300);
+  EXPECT_EQ(ordi, 300);
+  ASSERT_EQ(r.gagnees.size(), 1u);  // one level
+  EXPECT_LE(r.gagnees.at(3).size(), 51u);
+  EXPECT_EQ(r.gagnees.at(3).back().x(), 300);
+  ASSERT_EQ(r.dernieres.size(), 100u);
+  EXPECT_EQ(r.dernieres.front().id, 300);
+  EXPECT_EQ(QString("%1 %2 %3 %4")
+                .arg(r.dernieres.front().pointsjoueur)
+                .arg(r.dernieres.front().pointsordi)
+                .arg(r.dernieres.front().gagnant)
+                .arg(r.dernieres.front().plis),
+            fins.last());
+  long annonces = 0;
+  for (const auto& [type, n] : r.annonces) annonces += n[0] + n[1];
+  EXPECT_EQ(annonces, trace.count("\"ev\":\"annonce\""));
+
+  const QString csv = avec.filePath("export.csv");
+  ASSERT_TRUE(exportecsv(chemin, csv));
+  const QList<QByteArray> lignes = contenu(csv).split('\n');
+  ASSERT_EQ(lignes.size(), 302);  // header, 300 deals, and the last line's end
+  EXPECT_TRUE(lignes[0].startsWith("id,fin,edition,langue,niveau"));
+  EXPECT_TRUE(lignes[300].startsWith("300,"));
+}
+
+TEST(Historique, AMissingFileReadsAsAnEmptyHistory) {
+  QTemporaryDir dossier;
+  const QString chemin = dossier.filePath("historique.sqlite");
+  const ResumeHistorique r = lishistorique(chemin);
+  EXPECT_TRUE(r.lisible);
+  EXPECT_EQ(r.total, 0);
+  EXPECT_FALSE(QFile::exists(chemin));  // reading makes no file
+  ASSERT_TRUE(exportecsv(chemin, dossier.filePath("vide.csv")));
+  EXPECT_EQ(contenu(dossier.filePath("vide.csv")).count('\n'), 1);
+  QFile f(chemin);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("pas une base de données, pas du tout, vraiment pas");
+  f.close();
+  EXPECT_FALSE(lishistorique(chemin).lisible);
+}
+
+}  // namespace
+}  // namespace tarvine
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
