@@ -147,9 +147,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     tarvine::icf::octets({tarvine::icf::nomfixe(texte), 0}));
   EXIGE(remis == attendu, "the reset changed more than the statistics");
 
-  // The copy the writes go through never stays behind.
+  // The copy the writes go through never stays behind; the lock file that
+  // keeps two programs' writes apart may.
   int fichiers = 0;
-  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dossier)) ++fichiers;
+  for (const auto& e : fs::directory_iterator(dossier))
+    if (e.path().filename() != ".tarvine.icf.lock") ++fichiers;
   EXIGE(fichiers == 1, "%d files in the game directory", fichiers);
   return 0;
 }
