@@ -83,8 +83,7 @@ void BM_ConfirmeRepere(benchmark::State& state) {
   HasardRapide hasard(1);
   Jeu jeu(ihm, son, hasard);
   for (int id = 0; id < 32; ++id)
-    jeu.paquet[id] = {static_cast<int16_t>(id), static_cast<int16_t>(id % 8 + 1), COULEURS[id / 8],
-                      0};
+    jeu.paquet[id] = {static_cast<int16_t>(id), static_cast<int16_t>(id % 8 + 1), COULEURS[id / 8]};
   for (int i = 0; i < 5; ++i) {
     static_cast<Carte&>(jeu.mainordi[i]) = Carte{static_cast<int16_t>(i + 3), COULEURS[i % 4]};
     jeu.mainjoueur[i] = Carte{static_cast<int16_t>(i + 1), COULEURS[(i + 1) % 4]};

@@ -22,8 +22,12 @@ namespace {
 
 // Boxes, labels and lists are one line high; lists a little more.
 constexpr double HAUTEUR_LIGNE = 255;
-constexpr double HAUT_EXPERT = 1200;
-constexpr double HAUTEUR_FRAME1 = 1500;
+// The fourth level lies in the level frame's lower margin, below
+// "Confirmé" and a little lower than a line, and the frame ends where the
+// game options' frame begins, so that neither covers the other.
+constexpr double HAUT_EXPERT = 1215;
+constexpr double HAUTEUR_EXPERT = 210;
+constexpr double HAUTEUR_FRAME1 = 1440;
 constexpr double HAUTEUR_LISTE = 315;
 
 template <typename W>
@@ -70,13 +74,14 @@ F_Niveaux::F_Niveaux(Jeu& jeu, const Echelle& e, QWidget* parent)
   setFixedSize(e.px(6675), e.px(4485));
 
   // Level. The choices are placed on the window; the frame is at 40,0.
-  // The fourth level, the Expert, stands in the frame's lower margin: the
-  // frame grows to hold it and the rest of the window stays where it is.
+  // The fourth level, the Expert, stands in the frame's lower margin; the
+  // rest of the window stays where it is.
   Frame1 = controle<QGroupBox>(this, "Frame1", e.rect(40, 0, 3255, HAUTEUR_FRAME1));
   auto* niveaux = new QButtonGroup(this);
   const double hauts[4] = {240, 600, 960, HAUT_EXPERT};
   for (int i = 0; i < 4; ++i) {
-    Option1[i] = controle<QRadioButton>(Frame1, "", e.rect(800, hauts[i], 2295, HAUTEUR_LIGNE));
+    const double h = i == 3 ? HAUTEUR_EXPERT : HAUTEUR_LIGNE;
+    Option1[i] = controle<QRadioButton>(Frame1, "", e.rect(800, hauts[i], 2295, h));
     Option1[i]->setObjectName(QString("Option1_%1").arg(i));
     niveaux->addButton(Option1[i], i);
   }

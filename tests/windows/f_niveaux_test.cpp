@@ -297,14 +297,17 @@ void FNiveauxTest::expertquatriemeniveau() {
   b.ouvre([](F_Niveaux& f) {
     QVERIFY(f.Option1[3]->isChecked());
     QCOMPARE(f.Option1[3]->text(), QString("Expert"));
-    // Below "Confirmé", inside the level frame, which grew without moving
-    // anything else: the game options' frame stays where it was.
+    // Below "Confirmé", inside the level frame, without moving anything
+    // else: the game options' frame stays where it was, and no frame or
+    // choice covers another.
     const Echelle e(96);
     QVERIFY(f.Option1[3]->y() > f.Option1[2]->y() + f.Option1[2]->height() / 2);
     QVERIFY(f.Frame1->rect().contains(f.Option1[3]->geometry()));
     QCOMPARE(f.Option1[2]->geometry(), e.rect(800, 960, 2295, 255));
     QCOMPARE(f.Frame2->geometry(), e.rect(40, 1440, 3255, 3015));
-    QVERIFY(f.Frame1->height() > e.px(1455));
+    QVERIFY(!f.Option1[3]->geometry().intersects(f.Option1[2]->geometry()));
+    QVERIFY(!f.Frame1->geometry().intersects(f.Frame2->geometry()));
+    QVERIFY(f.Frame1->height() >= f.Option1[3]->geometry().bottom() + 2);
     f.Option1[2]->click();
     f.Option1[3]->click();
     f.OK->click();
