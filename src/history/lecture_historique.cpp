@@ -21,7 +21,9 @@ class Lecture {
     nom_ = QStringLiteral("lecture-historique-%1").arg(++n);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom_);
     db.setDatabaseName(chemin);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1000"));
+    // A file held by another program is given up soon: the window says the
+    // history cannot be read rather than freeze.
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=250"));
     ouverte_ = db.isValid() && db.open();
   }
   ~Lecture() {
@@ -43,6 +45,11 @@ class Lecture {
   bool ouverte_ = false;
 };
 
+// A file of no bytes, with nothing waiting in its journal either.
+bool vide(const QFileInfo& info) {
+  return info.size() == 0 && QFileInfo(info.filePath() + QStringLiteral("-wal")).size() == 0;
+}
+
 int classe(int points) { return points < 0 ? 0 : points / CLASSE_POINTS * CLASSE_POINTS; }
 
 QString champcsv(QString s) {
@@ -55,7 +62,14 @@ QString champcsv(QString s) {
 
 ResumeHistorique lishistorique(const QString& chemin, int points, int dernieres) {
   ResumeHistorique r;
-  if (!QFileInfo(chemin).isFile()) return r;
+  const QFileInfo info(chemin);
+  // No file, or an empty one the game will make its history in: nothing played yet.
+  if (!info.exists()) return r;
+  if (!info.isFile()) {
+    r.lisible = false;
+    return r;
+  }
+  if (vide(info)) return r;
   Lecture l(chemin);
   if (!l.ouverte()) {
     r.lisible = false;
@@ -156,13 +170,15 @@ ResumeHistorique lishistorique(const QString& chemin, int points, int dernieres)
 }
 
 bool exportecsv(const QString& chemin, const QString& fichiercsv) {
+  const QFileInfo info(chemin);
+  if (info.exists() && !info.isFile()) return false;
   QSaveFile f(fichiercsv);
   if (!f.open(QIODevice::WriteOnly)) return false;
   f.write(
       "id,fin,edition,langue,niveau,premier,pointsjoueur,pointsordi,gagnant,"
       "annonces,annoncesjoueur,annoncesordi,sept,plis,match,nbparties,nbmanches,"
       "gagnantmatch\n");
-  if (QFileInfo(chemin).isFile()) {
+  if (info.exists() && !vide(info)) {
     Lecture l(chemin);
     if (!l.ouverte()) return false;
     QSqlQuery q = l.requete();

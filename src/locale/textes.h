@@ -209,6 +209,9 @@ struct TextesHistorique {
   std::array<std::string, 5> annonces{};   // mariage, tierce, quarteron, quinte, tarvine
   std::array<std::string, 10> colonnes{};  // heads of the table of the last deals
   std::string vide;                        // nothing played yet
+  std::string indisponible;                // the file cannot be read
+  std::string total;                       // followed by the number of deals kept
+  std::string axefois;                     // how many times an announcement was made
   std::string Exporter, Fermer;
   std::string titreexport, filtreexport, erreurexport;
   std::string inaccessible, ecartee, troprecente;  // the alerts, once a session

@@ -26,6 +26,10 @@ void historiquefrancais(TextesHistorique& h) {
   h.colonnes = {"Fin (UTC)", "Niveau",   "Premier", "Vous", "Ordinateur",
                 "Gagnant",   "Annonces", "Sept",    "Plis", "Match"};
   h.vide = "Aucune donne jouée pour l'instant.";
+  h.indisponible =
+      "L'historique des donnes (historique.sqlite) ne peut pas être lu pour l'instant.";
+  h.total = "Donnes dans l'historique : ";
+  h.axefois = "Fois";
   h.Exporter = "Exporter…";
   h.Fermer = "Fermer";
   h.titreexport = "Exporter l'historique";
@@ -62,6 +66,9 @@ void historiqueanglais(TextesHistorique& h) {
   h.colonnes = {"End (UTC)", "Level",         "First", "You",    "Computer",
                 "Winner",    "Announcements", "Seven", "Tricks", "Match"};
   h.vide = "No deal played yet.";
+  h.indisponible = "The history of deals (historique.sqlite) cannot be read at the moment.";
+  h.total = "Deals in the history: ";
+  h.axefois = "Times";
   h.Exporter = "Export…";
   h.Fermer = "Close";
   h.titreexport = "Export the history";

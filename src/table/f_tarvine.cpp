@@ -36,6 +36,7 @@
 #include "ui/place_fenetre.h"
 #include "ui/polices.h"
 #include "windows/boite_message.h"
+#include "windows/f_historique.h"
 #include "windows/f_mesplis.h"
 #include "windows/f_niveaux.h"
 #include "windows/f_remember.h"
@@ -364,6 +365,7 @@ void F_Tarvine::metzoom(double zoom) {
   refais(F_Debut2_);
   refais(F_Niveaux_);
   refais(F_Score_);
+  refais(F_Historique_);
   refais(F_sonpli_);
   if (frmaide_ && !frmaide_->isVisible()) frmaide_.reset();
   metlargeur(largeur_ > 0 ? largeur_ : jeu_.table.largeur);
@@ -490,10 +492,21 @@ void F_Tarvine::montrerscores() {
   if (!F_Score_) {
     F_Score_ = new F_Score(jeu_, echelle_, this);
     F_Score_->mettextes();
+    F_Score_->ouvrehistorique = [this] { montrerhistorique(); };
   }
   synchronise();
   const Occupe occupe(occupe_);
   F_Score_->ouvre();
+}
+
+void F_Tarvine::montrerhistorique() {
+  // The file in the game directory, read again at every opening; modal over
+  // the table, or over the score sheet it was asked from.
+  if (!F_Historique_)
+    F_Historique_ = new F_Historique(jeu_, echelle_, QStringLiteral("historique.sqlite"), this);
+  synchronise();
+  const Occupe occupe(occupe_);
+  F_Historique_->ouvre();
 }
 
 void F_Tarvine::montrerannonceordi(const std::string& titre, int largeur,

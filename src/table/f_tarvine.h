@@ -27,6 +27,7 @@ class F_sonpli;
 class frmaide;
 class F_Niveaux;
 class F_Score;
+class F_Historique;
 class ImageCarte;
 class Marge;
 class Tapis;
@@ -101,10 +102,14 @@ class F_Tarvine : public QMainWindow, public Ihm {
   F_Debut2* F_Debut2_ = nullptr;
   F_Niveaux* F_Niveaux_ = nullptr;
   F_Score* F_Score_ = nullptr;
+  F_Historique* F_Historique_ = nullptr;
 
-  QAction *M_Debut = nullptr, *M_Quitter = nullptr, *M_Niveaux = nullptr, *M_Musique = nullptr,
-          *M_reinitscores = nullptr, *regle = nullptr, *commentjouer = nullptr, *apropos = nullptr,
-          *conseil = nullptr;
+  // The player's history of deals, from the Jeu menu and the score sheet.
+  void montrerhistorique();
+
+  QAction *M_Debut = nullptr, *M_Historique = nullptr, *M_Quitter = nullptr, *M_Niveaux = nullptr,
+          *M_Musique = nullptr, *M_reinitscores = nullptr, *regle = nullptr,
+          *commentjouer = nullptr, *apropos = nullptr, *conseil = nullptr;
   QMenu *M_Jeu = nullptr, *M_Options = nullptr, *aide = nullptr, *M_Zoom = nullptr;
   QAction *M_Zoomplus = nullptr, *M_Zoommoins = nullptr, *M_Zoomun = nullptr,
           *M_Pleinecran = nullptr;

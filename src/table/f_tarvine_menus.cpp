@@ -18,6 +18,7 @@
 #include "table/tapis.h"
 #include "ui/texte.h"
 #include "windows/apropos.h"
+#include "windows/f_historique.h"
 #include "windows/f_niveaux.h"
 #include "windows/f_score.h"
 #include "windows/f_sonpli.h"
@@ -32,6 +33,8 @@ void F_Tarvine::construitmenus() {
   M_Debut = M_Jeu->addAction(QString());
   M_Debut->setObjectName("M_Debut");
   M_Debut->setShortcut(Qt::Key_F2);
+  M_Historique = M_Jeu->addAction(QString());
+  M_Historique->setObjectName("M_Historique");
   M_Quitter = M_Jeu->addAction(QString());
   M_Quitter->setObjectName("M_Quitter");
 
@@ -92,6 +95,8 @@ void F_Tarvine::construitmenus() {
 
   connect(M_Debut, &QAction::triggered, this,
           [this] { appelle([this] { tarvine::nouveaujeu(jeu_); }); });
+  connect(M_Historique, &QAction::triggered, this,
+          [this] { appelle([this] { montrerhistorique(); }); });
   connect(M_Quitter, &QAction::triggered, this,
           [this] { appelle([this] { tarvine::confirmequitter(jeu_); }); });
   connect(M_Niveaux, &QAction::triggered, this, [this] { appelle([this] { montreroptions(); }); });
@@ -119,6 +124,7 @@ void F_Tarvine::mettextes() {
   const TextesTarvine& t = jeu_.fenetreprincipale;
   M_Jeu->setTitle(q(t.M_Jeu));
   M_Debut->setText(q(t.M_Debut));
+  M_Historique->setText(q(jeu_.fenetrehistorique.M_Historique));
   M_Quitter->setText(q(t.M_Quitter));
   M_Options->setTitle(q(t.M_Options));
   M_Niveaux->setText(q(t.M_Niveaux));
@@ -160,6 +166,7 @@ void F_Tarvine::mettextes() {
   if (frmaide_) frmaide_->mettextes();
   if (F_Niveaux_) F_Niveaux_->mettextes();
   if (F_Score_) F_Score_->mettextes();
+  if (F_Historique_) F_Historique_->mettextes();
 }
 
 void F_Tarvine::changelangue() {

@@ -133,6 +133,16 @@ F_Score::F_Score(Jeu& jeu, const Echelle& e, QWidget* parent)
   Command1->setDefault(true);
   connect(Command1, &QPushButton::clicked, this, &F_Score::accept);
 
+  // The history: in the corner left free above the match's row labels, so
+  // that nothing of the sheet moves.
+  historique = new QPushButton(this);
+  historique->setObjectName("historique");
+  historique->setGeometry(e.rect(120, 870, 1680, 300));
+  historique->setAutoDefault(false);
+  connect(historique, &QPushButton::clicked, this, [this] {
+    if (ouvrehistorique) ouvrehistorique();
+  });
+
   mettextes();
   remplit();
 }
@@ -154,6 +164,7 @@ void F_Score::mettextes() {
   Label19->setText(q(t.Label19));
   Label20->setText(q(t.Label20));
   Command1->setText(q(t.Command1));
+  historique->setText(q(jeu_.fenetrehistorique.boutonscores));
 }
 
 void F_Score::remplit() {

@@ -4,6 +4,7 @@
 // (jeu.feuille) and is hidden, not destroyed, by its OK button.
 
 #include <QDialog>
+#include <functional>
 
 #include "engine/jeu.h"
 #include "ui/echelle.h"
@@ -36,6 +37,9 @@ class F_Score : public QDialog {
   QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
   QLabel *Label16, *Label17, *Label18, *Label19, *Label20;
   QPushButton *Command1;
+  // In the empty corner of the upper table: opens the player's history.
+  QPushButton *historique;
+  std::function<void()> ouvrehistorique;
 
  protected:
   void paintEvent(QPaintEvent *) override;

@@ -1,20 +1,25 @@
 // The options dialog and the score sheet from the table: F11 and the
 // "Scores" button open them (the same window each time), Ctrl+Alt+L changes
-// their captions while they are up, and the statistics reset asks first.
+// their captions while they are up, and the statistics reset asks first;
+// the history opens from the Jeu menu and from the score sheet.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "engine/hasard_rapide.h"
 #include "fenetre_test.h"
+#include "history/base_historique.h"
 #include "settings/fichier_icf.h"
 #include "sound/son_muet.h"
 #include "support/dossier_temporaire.h"
 #include "table/f_tarvine.h"
+#include "windows/f_historique.h"
 #include "windows/f_niveaux.h"
 #include "windows/f_score.h"
 
@@ -58,6 +63,7 @@ class FTarvineFenetresTest : public QObject {
  private slots:
   void optionsparf11();
   void scoresparlebouton();
+  void historique();
   void reinitialisation_data();
   void reinitialisation();
 };
@@ -124,6 +130,60 @@ void FTarvineFenetresTest::scoresparlebouton() {
   QCOMPARE(vus.join(" / "),
            QString("FEUILLE DE SCORES / 64 / STATISTIQUES : / STATISTICS : / FEUILLE DE SCORES"));
   QCOMPARE(valeur(icf::SCOREMAXJOUEUR), int16_t(64));
+}
+
+void FTarvineFenetresTest::historique() {
+  Banc b;
+  F_Tarvine& f = b.fenetre;
+  {
+    BaseHistorique base("historique.sqlite", "fixture");
+    QCOMPARE(base.ouvre(), Ouverture::Prete);
+    for (int i = 0; i < 3; ++i) {
+      BilanDonne d;
+      d.pointsjoueur = 80 + i;
+      d.pointsordi = 60;
+      d.gagnant = 0;
+      QCOMPARE(base.ecris(d, "tarvine"), Ecriture::Faite);
+    }
+  }
+  const QList<QAction*> jeu = f.M_Jeu->actions();
+  QCOMPARE(jeu.indexOf(f.M_Historique), jeu.indexOf(f.M_Debut) + 1);
+
+  // From the menu, then Ctrl+Alt+L while it is up.
+  F_Historique* premiere = nullptr;
+  QStringList vus;
+  quandmodal([&](QWidget* w) {
+    premiere = qobject_cast<F_Historique*>(w);
+    QVERIFY(premiere);
+    vus << f.M_Historique->text() << w->windowTitle() << premiere->dernieres->item(0, 3)->text();
+    basculelangue(w);
+    vus << w->windowTitle() << premiere->total->text();
+    premiere->Fermer->click();
+  });
+  f.M_Historique->trigger();
+  QVERIFY(premiere && premiere->isHidden());
+  QCOMPARE(vus.join(" / "),
+           QString("&Historique / Historique / 82 / History / Deals in the history: 3"));
+  QCOMPARE(f.M_Historique->text(), QString("&History"));
+
+  // From the score sheet: the same window, over the sheet.
+  F_Historique* seconde = nullptr;
+  quandmodal([&](QWidget* w) {
+    auto* s = qobject_cast<F_Score*>(w);
+    QVERIFY(s);
+    QCOMPARE(s->historique->text(), QString("History..."));
+    quandmodal([&](QWidget* h) {
+      seconde = qobject_cast<F_Historique*>(h);
+      QVERIFY(seconde);
+      QVERIFY(s->isVisible());
+      seconde->Fermer->click();
+    });
+    s->historique->click();
+    s->Command1->click();
+  });
+  f.Command4->click();
+  QCOMPARE(seconde, premiere);
+  QCOMPARE(seconde->dernieres->rowCount(), 3);
 }
 
 void FTarvineFenetresTest::reinitialisation_data() {

@@ -1,0 +1,369 @@
+#include "windows/f_historique.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QFileDialog>
+#include <QGraphicsLayout>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "ui/centrage.h"
+#include "ui/texte.h"
+
+namespace tarvine {
+
+namespace {
+
+// The announcement types as the history keeps them, in the order of their names.
+const char* const TYPES[] = {"mariage", "tierce", "quarteron", "quinte", "tarvine"};
+
+// The window's size at zoom 1, in twips; at larger zooms it is kept within the screen.
+constexpr double LARGEUR = 13500, HAUTEUR = 9900;
+// Font sizes, in points at zoom 1.
+constexpr double POINTS_TEXTE = 8.25, POINTS_TITRE = 9, POINTS_AXES = 7.5;
+// The points chart keeps at most this many bars a side, merging classes.
+constexpr int CLASSES_MAX = 14;
+
+QChartView* vue(QWidget* parent, const char* nom) {
+  auto* v = new QChartView(parent);
+  v->setObjectName(nom);
+  v->setRenderHint(QPainter::Antialiasing);
+  return v;
+}
+
+QString nomcamp(const TextesHistorique& h, const QString& camp) {
+  return camp == QLatin1String("joueur") ? q(h.vous)
+         : camp == QLatin1String("ordi") ? q(h.ordi)
+         : camp == QLatin1String("nul")  ? q(h.nul)
+                                         : QString();
+}
+
+QString nomannonce(const TextesHistorique& h, const QString& type) {
+  for (size_t i = 0; i < std::size(TYPES); ++i)
+    if (type == QLatin1String(TYPES[i])) return q(h.annonces[i]);
+  return type;
+}
+
+// A cell that sorts by its number.
+QTableWidgetItem* nombre(qint64 n) {
+  auto* c = new QTableWidgetItem;
+  c->setData(Qt::DisplayRole, n);
+  c->setTextAlignment(Qt::AlignCenter);
+  return c;
+}
+
+QTableWidgetItem* texte(const QString& s) { return new QTableWidgetItem(s); }
+
+}  // namespace
+
+F_Historique::F_Historique(Jeu& jeu, const Echelle& echelle, QString chemin, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMaximizeButtonHint),
+      jeu_(jeu),
+      echelle_(echelle),
+      chemin_(std::move(chemin)) {
+  const Echelle& e = echelle_;
+  setObjectName("F_Historique");
+  setModal(true);
+  setFont(e.police(POINTS_TEXTE));
+  QSize taille(e.px(LARGEUR), e.px(HAUTEUR));
+  if (const QScreen* ecran = parent ? parent->screen() : QGuiApplication::primaryScreen())
+    taille = taille.boundedTo(ecran->availableGeometry().size() * 0.95);
+  resize(taille);
+
+  gagnees = vue(this, "gagnees");
+  points = vue(this, "points");
+  annonces = vue(this, "annonces");
+
+  titredernieres = new QLabel(this);
+  titredernieres->setObjectName("titredernieres");
+  titredernieres->setAlignment(Qt::AlignCenter);
+  titredernieres->setFont(e.police(POINTS_TITRE, true));
+  dernieres = new QTableWidget(0, 10, this);
+  dernieres->setObjectName("dernieres");
+  dernieres->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  dernieres->setSelectionBehavior(QAbstractItemView::SelectRows);
+  dernieres->setAlternatingRowColors(true);
+  dernieres->verticalHeader()->hide();
+  dernieres->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + e.pixels(4));
+  dernieres->horizontalHeader()->setStretchLastSection(true);
+  dernieres->setSortingEnabled(true);
+
+  // The charts and the table, or, with nothing to show, a sentence that says why.
+  auto* graphiques = new QWidget(this);
+  auto* tableau = new QVBoxLayout;
+  tableau->setSpacing(e.pixels(2));
+  tableau->addWidget(titredernieres);
+  tableau->addWidget(dernieres);
+  auto* grille = new QGridLayout(graphiques);
+  grille->setContentsMargins(0, 0, 0, 0);
+  grille->setSpacing(e.pixels(6));
+  grille->addWidget(gagnees, 0, 0);
+  grille->addWidget(points, 0, 1);
+  grille->addWidget(annonces, 1, 0);
+  grille->addLayout(tableau, 1, 1);
+  message = new QLabel(this);
+  message->setObjectName("message");
+  message->setAlignment(Qt::AlignCenter);
+  message->setWordWrap(true);
+  message->setFont(e.police(12, true));
+  pages = new QStackedWidget(this);
+  pages->addWidget(graphiques);
+  pages->addWidget(message);
+
+  total = new QLabel(this);
+  total->setObjectName("total");
+  Exporter = new QPushButton(this);
+  Exporter->setObjectName("Exporter");
+  Fermer = new QPushButton(this);
+  Fermer->setObjectName("Fermer");
+  Fermer->setDefault(true);
+  for (QPushButton* b : {Exporter, Fermer}) b->setMinimumSize(e.px(1500), e.px(375));
+  connect(Exporter, &QPushButton::clicked, this, &F_Historique::exporte);
+  connect(Fermer, &QPushButton::clicked, this, &F_Historique::accept);
+
+  auto* boutons = new QHBoxLayout;
+  boutons->addWidget(total, 1);
+  boutons->addWidget(Exporter);
+  boutons->addWidget(Fermer);
+  auto* tout = new QVBoxLayout(this);
+  const int marge = e.pixels(8);
+  tout->setContentsMargins(marge, marge, marge, marge);
+  tout->setSpacing(e.pixels(6));
+  tout->addWidget(pages, 1);
+  tout->addLayout(boutons);
+
+  choisitfichier = [this] {
+    const TextesHistorique& h = jeu_.fenetrehistorique;
+    return QFileDialog::getSaveFileName(this, q(h.titreexport), QStringLiteral("historique.csv"),
+                                        q(h.filtreexport));
+  };
+  mettextes();
+}
+
+void F_Historique::ouvre() {
+  recharge();
+  if (QWidget* p = parentWidget(); p && p->isVisible()) centresur(*this, p);
+  exec();
+}
+
+void F_Historique::recharge() {
+  resume_ = lishistorique(chemin_);
+  dessine();
+}
+
+void F_Historique::mettextes() {
+  const TextesHistorique& h = jeu_.fenetrehistorique;
+  setWindowTitle(q(h.titre));
+  titredernieres->setText(q(h.titredernieres));
+  Exporter->setText(q(h.Exporter));
+  Fermer->setText(q(h.Fermer));
+  QStringList tetes;
+  for (const std::string& c : h.colonnes) tetes << q(c);
+  dernieres->setHorizontalHeaderLabels(tetes);
+  dessine();
+}
+
+void F_Historique::dessine() {
+  const TextesHistorique& h = jeu_.fenetrehistorique;
+  const bool lisible = resume_.lisible;
+  const bool rien = lisible && resume_.total == 0;
+  message->setText(q(lisible ? h.vide : h.indisponible));
+  pages->setCurrentWidget(lisible && !rien ? pages->widget(0) : message);
+  total->setText(lisible ? q(h.total) + QString::number(resume_.total) : QString());
+  Exporter->setEnabled(lisible);
+  dessinegagnees();
+  dessinepoints();
+  dessineannonces();
+  remplittable();
+}
+
+// Puts a new chart in the view, in the window's fonts, and lets the old one go.
+QChart* F_Historique::nouveau(QChartView* v, const std::string& titre) const {
+  const Echelle& e = echelle_;
+  auto* c = new QChart;
+  c->setTitle(q(titre));
+  c->setTitleFont(e.police(POINTS_TITRE, true));
+  c->legend()->setAlignment(Qt::AlignBottom);
+  c->legend()->setFont(e.police(POINTS_AXES));
+  const int m = e.pixels(2);
+  c->setMargins(QMargins(m, m, m, m));
+  c->layout()->setContentsMargins(0, 0, 0, 0);
+  c->setBackgroundRoundness(0);
+  QChart* ancien = v->chart();
+  v->setChart(c);
+  delete ancien;
+  return c;
+}
+
+namespace {
+
+QValueAxis* axevaleurs(const Echelle& e, const QString& titre, qreal haut) {
+  auto* a = new QValueAxis;
+  a->setTitleText(titre);
+  a->setLabelFormat(QStringLiteral("%d"));
+  a->setRange(0, std::max<qreal>(haut, 1));
+  a->setTitleFont(e.police(POINTS_AXES));
+  a->setLabelsFont(e.police(POINTS_AXES));
+  return a;
+}
+
+QBarCategoryAxis* axecategories(const Echelle& e, const QString& titre, const QStringList& noms) {
+  auto* a = new QBarCategoryAxis;
+  a->append(noms);
+  a->setTitleText(titre);
+  a->setTitleFont(e.police(POINTS_AXES));
+  a->setLabelsFont(e.police(POINTS_AXES));
+  return a;
+}
+
+void attache(QChart* c, QAbstractSeries* s, QAbstractAxis* x, QAbstractAxis* y) {
+  c->addSeries(s);
+  c->addAxis(x, Qt::AlignBottom);
+  c->addAxis(y, Qt::AlignLeft);
+  s->attachAxis(x);
+  s->attachAxis(y);
+}
+
+}  // namespace
+
+// The share won at each level over the last deals of that level, along the deals played.
+void F_Historique::dessinegagnees() {
+  const TextesHistorique& h = jeu_.fenetrehistorique;
+  QChart* c = nouveau(gagnees, h.titregagnees);
+  auto* x = axevaleurs(echelle_, q(h.axedonnes), resume_.total);
+  x->setMin(resume_.total > 1 ? 1 : 0);
+  auto* y = axevaleurs(echelle_, q(h.axepart), 100);
+  y->setTickCount(6);
+  c->addAxis(x, Qt::AlignBottom);
+  c->addAxis(y, Qt::AlignLeft);
+  for (const auto& [niveau, serie] : resume_.gagnees) {
+    auto* ligne = new QLineSeries;
+    ligne->setName(q(h.niveau) + QString::number(niveau));
+    ligne->replace(QList<QPointF>(serie.begin(), serie.end()));
+    // A level of a few deals shows as dots, not as nothing.
+    ligne->setPointsVisible(serie.size() <= 40);
+    QPen trait = ligne->pen();
+    trait.setWidthF(echelle_.reel(1.5));
+    ligne->setPen(trait);
+    c->addSeries(ligne);
+    ligne->attachAxis(x);
+    ligne->attachAxis(y);
+  }
+}
+
+// How many deals each side ended with so many points, by classes of points.
+void F_Historique::dessinepoints() {
+  const TextesHistorique& h = jeu_.fenetrehistorique;
+  const ResumeHistorique& r = resume_;
+  QChart* c = nouveau(points, h.titrepoints);
+  int haut = 0;
+  for (const auto* m : {&r.pointsjoueur, &r.pointsordi})
+    if (!m->empty()) haut = std::max(haut, m->rbegin()->first);
+  const int classes = haut / CLASSE_POINTS + 1;
+  const int largeur = CLASSE_POINTS * ((classes + CLASSES_MAX - 1) / CLASSES_MAX);
+  auto* vous = new QBarSet(q(h.vous));
+  auto* ordi = new QBarSet(q(h.ordi));
+  QStringList noms;
+  int plus = 0;
+  for (int debut = 0; debut <= haut; debut += largeur) {
+    noms << QString::number(debut);
+    const auto compte = [&](const std::map<int, int>& m) {
+      int n = 0;
+      for (auto it = m.lower_bound(debut); it != m.end() && it->first < debut + largeur; ++it)
+        n += it->second;
+      return n;
+    };
+    const int nv = compte(r.pointsjoueur), no = compte(r.pointsordi);
+    *vous << nv;
+    *ordi << no;
+    plus = std::max({plus, nv, no});
+  }
+  auto* barres = new QBarSeries;
+  barres->append(vous);
+  barres->append(ordi);
+  attache(c, barres, axecategories(echelle_, q(h.axepoints), noms),
+          axevaleurs(echelle_, q(h.axenombre), plus));
+}
+
+// How often each announcement was made by each side.
+void F_Historique::dessineannonces() {
+  const TextesHistorique& h = jeu_.fenetrehistorique;
+  QChart* c = nouveau(annonces, h.titreannonces);
+  auto* vous = new QBarSet(q(h.vous));
+  auto* ordi = new QBarSet(q(h.ordi));
+  QStringList noms;
+  int plus = 0;
+  for (size_t i = 0; i < std::size(TYPES); ++i) {
+    noms << q(h.annonces[i]);
+    const auto it = resume_.annonces.find(QLatin1String(TYPES[i]));
+    const std::array<int, 2> n = it == resume_.annonces.end() ? std::array<int, 2>{} : it->second;
+    *vous << n[0];
+    *ordi << n[1];
+    plus = std::max({plus, n[0], n[1]});
+  }
+  auto* barres = new QBarSeries;
+  barres->append(vous);
+  barres->append(ordi);
+  attache(c, barres, axecategories(echelle_, QString(), noms),
+          axevaleurs(echelle_, q(h.axefois), plus));
+}
+
+void F_Historique::remplittable() {
+  const TextesHistorique& h = jeu_.fenetrehistorique;
+  dernieres->setSortingEnabled(false);
+  dernieres->clearContents();
+  dernieres->setRowCount(static_cast<int>(resume_.dernieres.size()));
+  int ligne = 0;
+  for (const DonneLue& d : resume_.dernieres) {
+    QStringList faites;
+    for (const AnnonceLue& a : d.annonces)
+      faites << nomannonce(h, a.type) +
+                    (a.points ? QStringLiteral(" %1").arg(a.points) : QString()) + " (" +
+                    nomcamp(h, a.camp) + ")";
+    QString match = QString::number(d.match);
+    if (!d.gagnantmatch.isEmpty()) match += " : " + nomcamp(h, d.gagnantmatch);
+    QString fin = d.fin;
+    fin.replace('T', ' ');
+    fin.remove('Z');
+    dernieres->setItem(ligne, 0, texte(fin));
+    dernieres->setItem(ligne, 1, nombre(d.niveau));
+    dernieres->setItem(ligne, 2, texte(nomcamp(h, d.premier)));
+    dernieres->setItem(ligne, 3, nombre(d.pointsjoueur));
+    dernieres->setItem(ligne, 4, nombre(d.pointsordi));
+    dernieres->setItem(ligne, 5, texte(nomcamp(h, d.gagnant)));
+    dernieres->setItem(ligne, 6, texte(faites.join(", ")));
+    dernieres->setItem(ligne, 7, texte(nomcamp(h, d.sept)));
+    dernieres->setItem(ligne, 8, nombre(d.plis));
+    dernieres->setItem(ligne, 9, texte(match));
+    ++ligne;
+  }
+  dernieres->setSortingEnabled(true);
+  dernieres->resizeColumnsToContents();
+}
+
+void F_Historique::exporte() {
+  const QString fichier = choisitfichier ? choisitfichier() : QString();
+  if (fichier.isEmpty()) return;
+  if (!exportecsv(chemin_, fichier))
+    jeu_.ihm.boitemessage(jeu_.fenetrehistorique.erreurexport, style::OK | style::EXCLAMATION,
+                          jeu_.messagesannonces[ANNONCE_TITREERREUR]);
+}
+
+}  // namespace tarvine

@@ -1,0 +1,64 @@
+#pragma once
+// "Historique": the player's history of deals in charts (the share of deals
+// won at each level over time, the points of both sides, the announcements)
+// and the last deals in a sortable table, with the export of the whole
+// history as CSV. The file is read once each time the window opens; the
+// figures come already reduced, so a long history opens as fast as a short one.
+
+#include <QDialog>
+#include <functional>
+
+#include "engine/jeu.h"
+#include "history/lecture_historique.h"
+#include "ui/echelle.h"
+
+class QChart;
+class QChartView;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTableWidget;
+
+namespace tarvine {
+
+class F_Historique : public QDialog {
+  Q_OBJECT
+ public:
+  // chemin: the history file.
+  F_Historique(Jeu& jeu, const Echelle& echelle, QString chemin, QWidget* parent = nullptr);
+
+  // Reads the history, centres the window on its parent and shows it modally.
+  void ouvre();
+  // Reads the file again and redraws.
+  void recharge();
+  // Captions, titles, charts and table in the current language.
+  void mettextes();
+
+  // Where "Exporter…" writes; by default the player chooses in a file
+  // dialog. An empty name: nothing is written.
+  std::function<QString()> choisitfichier;
+
+  QChartView *gagnees, *points, *annonces;
+  QLabel *titredernieres, *message, *total;
+  QTableWidget* dernieres;
+  QStackedWidget* pages;  // the charts and table, or the message alone
+  QPushButton *Exporter, *Fermer;
+
+  const ResumeHistorique& resume() const { return resume_; }
+
+ private:
+  void dessine();
+  void dessinegagnees();
+  void dessinepoints();
+  void dessineannonces();
+  void remplittable();
+  void exporte();
+  QChart* nouveau(QChartView* vue, const std::string& titre) const;
+
+  Jeu& jeu_;
+  Echelle echelle_;
+  QString chemin_;
+  ResumeHistorique resume_;
+};
+
+}  // namespace tarvine
