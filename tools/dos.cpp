@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 #include <cmath>
+#include <functional>
 
 #include "faces.h"
 #include "heraldique.h"
@@ -23,10 +24,16 @@ QPainterPath contour(double marge = 0) {
   return p;
 }
 
-QImage toile() {
-  QImage img(W, H, QImage::Format_ARGB32_Premultiplied);
+// The canvas of a back drawn k times larger than the 2x set draws it; what is painted on it
+// is laid out in the W x H of that set, through the painter's scale.
+QImage toile(int k) {
+  QImage img(W * k, H * k, QImage::Format_ARGB32_Premultiplied);
   img.fill(couleurcoins());
   return img;
+}
+
+void agrandit(QPainter& p, int k) {
+  if (k != 1) p.scale(k, k);
 }
 
 void peintcarte(QPainter& p, QColor papier) {
@@ -36,19 +43,20 @@ void peintcarte(QPainter& p, QColor papier) {
   p.drawPath(contour(1));
 }
 
-bool ecrit(const QImage& img, const QString& fichier) {
-  return img.convertToFormat(QImage::Format_RGB32)
-      .scaled(LARGEURCARTE, HAUTEURCARTE, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-      .save(fichier, "JPG", QUALITEJPEG);
+bool ecrit(const QImage& img, const QString& fichier, int echelle = 2) {
+  return !fichier.isEmpty() && img.convertToFormat(QImage::Format_RGB32)
+                                   .scaled(LARGEURCARTE * echelle / 2, HAUTEURCARTE * echelle / 2,
+                                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                   .save(fichier, "JPG", echelle > 2 ? QUALITEGRANDE : QUALITEJPEG);
 }
 
 // "Standard": the deck's own back, its blue turned to a deep red.
-QImage dosstandard(QSvgRenderer& jeu) {
-  QImage img = rendcarte(jeu, "back", W, H).convertToFormat(QImage::Format_ARGB32);
+QImage dosstandard(QSvgRenderer& jeu, int k) {
+  QImage img = rendcarte(jeu, "back", W * k, H * k).convertToFormat(QImage::Format_ARGB32);
   const QColor rouge(0x9e, 0x10, 0x1c);
-  for (int y = 0; y < H; ++y) {
+  for (int y = 0; y < img.height(); ++y) {
     QRgb* ligne = reinterpret_cast<QRgb*>(img.scanLine(y));
-    for (int x = 0; x < W; ++x) {
+    for (int x = 0; x < img.width(); ++x) {
       const QRgb c = ligne[x];
       if (qAlpha(c) == 0) continue;
       // How light the pixel is, from the blue field (0) to white (1).
@@ -58,16 +66,17 @@ QImage dosstandard(QSvgRenderer& jeu) {
       ligne[x] = qRgba(mix(rouge.red()), mix(rouge.green()), mix(rouge.blue()), qAlpha(c));
     }
   }
-  QImage dos = toile();
+  QImage dos = toile(k);
   QPainter p(&dos);
   p.drawImage(0, 0, img);
   return dos;
 }
 
 // "Américain": a white-bordered card with a fine lattice and a central medallion.
-QImage dosamericain(QColor encre) {
-  QImage img = toile();
+QImage dosamericain(QColor encre, int k) {
+  QImage img = toile(k);
   QPainter p(&img);
+  agrandit(p, k);
   peintcarte(p, Qt::white);
   const QRectF champ(W * 0.075, W * 0.075, W * 0.85, H - W * 0.15);
   p.fillRect(champ, encre);
@@ -135,9 +144,10 @@ void peintlys(QPainter& p, QPointF centre, double taille, QColor couleur) {
 }
 
 // "Moyen-age": gold fleurs-de-lis strewn on azure, a red and gold border, a shield.
-QImage dosmoyenage() {
-  QImage img = toile();
+QImage dosmoyenage(int k) {
+  QImage img = toile(k);
   QPainter p(&img);
+  agrandit(p, k);
   const QColor parchemin(0xec, 0xdf, 0xb8), pourpre(0x7c, 0x16, 0x1c), or_(0xd9, 0xa8, 0x2e),
       azur(0x1d, 0x2f, 0x78);
   peintcarte(p, parchemin);
@@ -194,10 +204,24 @@ QImage dosmoyenage() {
 }  // namespace
 
 bool fairedos(QSvgRenderer& jeu, const QString& dossier) {
-  bool ok = ecrit(dosstandard(jeu), dossier + "/0.jpg");
-  ok = ecrit(dosamericain(QColor(0x17, 0x6b, 0x3a)), dossier + "/1.jpg") && ok;
-  ok = ecrit(dosamericain(QColor(0x1c, 0x4e, 0xa0)), dossier + "/2.jpg") && ok;
-  ok = ecrit(dosmoyenage(), dossier + "/3.jpg") && ok;
+  // The larger sets are drawn at twice the largest of them, like the 2x set at twice its size.
+  constexpr int k = ECHELLEMAX / 2;
+  const std::function<QImage(int)> dos[] = {
+      [&](int f) { return dosstandard(jeu, f); },
+      [](int f) { return dosamericain(QColor(0x17, 0x6b, 0x3a), f); },
+      [](int f) { return dosamericain(QColor(0x1c, 0x4e, 0xa0), f); },
+      [](int f) { return dosmoyenage(f); },
+  };
+  bool ok = true;
+  for (int n = 0; n < 4; ++n) {
+    const QString nom = QString("%1.jpg").arg(n);
+    ok = ecrit(dos[n](1), dossier + "/" + nom) && ok;
+    const QImage grand = dos[n](k);
+    for (int echelle : GRANDESECHELLES) {
+      const QString d = dossierechelle(dossier, echelle);
+      ok = ecrit(grand, d.isEmpty() ? d : d + "/" + nom, echelle) && ok;
+    }
+  }
   return ok;
 }
 

@@ -1,10 +1,12 @@
 #include "faces.h"
 
+#include <QDir>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
 #include <array>
+#include <cmath>
 
 namespace tarvine::assets {
 
@@ -21,6 +23,10 @@ struct Index {
   QColor encre;
   QColor fond;
 };
+
+// The pixels of the picture for one pixel of a 2x card drawn twice larger, the size the
+// corner letters were first fitted at.
+double unite(const QImage& img) { return static_cast<double>(img.width()) / LARGEURCARTE; }
 
 bool trouveindex(const QImage& img, Index& index) {
   const int w = img.width(), h = img.height();
@@ -51,7 +57,8 @@ bool trouveindex(const QImage& img, Index& index) {
       }
     }
   index.cadre = QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
-  index.fond = QColor(img.pixel((x0 + x1) / 2, std::max(ymin, y0 - 3 * SURECHANTILLON)));
+  const int dessus = static_cast<int>(std::lround(3 * unite(img)));
+  index.fond = QColor(img.pixel((x0 + x1) / 2, std::max(ymin, y0 - dessus)));
   return true;
 }
 
@@ -62,7 +69,7 @@ void remplaceindex(QImage& img, const QString& lettre) {
   if (!trouveindex(img, index)) return;
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  const int marge = 2 * SURECHANTILLON;
+  const int marge = static_cast<int>(std::lround(2 * unite(img)));
   p.fillRect(index.cadre.adjusted(-marge, -marge, marge, marge), index.fond);
 
   QFont police("DejaVu Serif");
@@ -87,15 +94,27 @@ void francise(QImage& img, const QString& lettre) {
   img = img.mirrored(true, true);
 }
 
-bool ecritcarte(const QImage& carte, const QString& fichier) {
-  QImage sortie(LARGEURCARTE, HAUTEURCARTE, QImage::Format_RGB32);
+bool ecritcarte(const QImage& carte, const QString& fichier, int echelle = 2) {
+  const int largeur = LARGEURCARTE * echelle / 2, hauteur = HAUTEURCARTE * echelle / 2;
+  QImage sortie(largeur, hauteur, QImage::Format_RGB32);
   sortie.fill(couleurcoins());
   QPainter p(&sortie);
-  p.drawImage(
-      0, 0,
-      carte.scaled(LARGEURCARTE, HAUTEURCARTE, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  p.drawImage(0, 0,
+              carte.scaled(largeur, hauteur, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   p.end();
-  return sortie.save(fichier, "JPG", QUALITEJPEG);
+  return !fichier.isEmpty() &&
+         sortie.save(fichier, "JPG", echelle > 2 ? QUALITEGRANDE : QUALITEJPEG);
+}
+
+// One card of the larger sets: drawn once at the largest, where the deck's lines are fine
+// enough without drawing larger still, and reduced for the others.
+bool ecritgrande(const QImage& carte, const QString& dossier, const QString& nom) {
+  bool ok = true;
+  for (int echelle : GRANDESECHELLES) {
+    const QString d = dossierechelle(dossier, echelle);
+    ok = ecritcarte(carte, d.isEmpty() ? d : d + "/" + nom, echelle) && ok;
+  }
+  return ok;
 }
 
 }  // namespace
@@ -121,6 +140,11 @@ QString idcarte(int rang, char couleur) {
   return QString("%1_%2").arg(rangs.at(rang - 1), suite);
 }
 
+QString dossierechelle(const QString& dossier, int echelle) {
+  const QString d = QString("%1/%2/%3").arg(dossier, ECHELLES).arg(echelle);
+  return QDir().mkpath(d) ? d : QString();
+}
+
 QImage rendcarte(QSvgRenderer& jeu, const QString& id, int largeur, int hauteur) {
   QImage img(largeur, hauteur, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
@@ -139,12 +163,18 @@ bool fairefaces(QSvgRenderer& jeu, const QString& dossier) {
       QImage carte = rendcarte(jeu, idcarte(rang, couleur), LARGEURCARTE * SURECHANTILLON,
                                HAUTEURCARTE * SURECHANTILLON)
                          .convertToFormat(QImage::Format_ARGB32);
-      const QString nom = dossier + QString("/%1%2").arg(rang).arg(couleur);
+      QImage grande = rendcarte(jeu, idcarte(rang, couleur), LARGEURCARTE * ECHELLEMAX / 2,
+                                HAUTEURCARTE * ECHELLEMAX / 2)
+                          .convertToFormat(QImage::Format_ARGB32);
+      const QString nom = QString("%1%2").arg(rang).arg(couleur);
       if (rang >= 4 && rang <= 6) {
-        ok = ecritcarte(carte, nom + "E.jpg") && ok;
+        ok = ecritcarte(carte, dossier + "/" + nom + "E.jpg") && ok;
+        ok = ecritgrande(grande, dossier, nom + "E.jpg") && ok;
         francise(carte, francaises.at(rang - 4));
+        francise(grande, francaises.at(rang - 4));
       }
-      ok = ecritcarte(carte, nom + ".jpg") && ok;
+      ok = ecritcarte(carte, dossier + "/" + nom + ".jpg") && ok;
+      ok = ecritgrande(grande, dossier, nom + ".jpg") && ok;
     }
   return ok;
 }

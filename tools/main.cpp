@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dos.h"
+#include "empreintes.h"
 #include "faces.h"
 #include "habillages.h"
 #include "icone.h"
@@ -73,6 +74,11 @@ int main(int argc, char** argv) {
   std::printf("tarvine-assets: faces %lld ms\n", dureefaces);
   if (!facesfaites) {
     std::fprintf(stderr, "tarvine-assets: failed to write the faces into %s\n", argv[1]);
+    ok = false;
+  }
+  if (ok && !faireempreintes(dossier)) {
+    std::fprintf(stderr, "tarvine-assets: failed to list the pictures' fingerprints in %s\n",
+                 argv[1]);
     ok = false;
   }
   if (!ok) return 1;

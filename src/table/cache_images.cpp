@@ -13,7 +13,11 @@ namespace tarvine {
 const QPixmap* CacheImages::carte(const std::string& fichier) {
   if (fichier.empty()) return nullptr;
   if (auto it = cartes_.find(fichier); it != cartes_.end()) return &it->second;
-  QImage image = lireimage(q(fichier), carte_ * dpr_);
+  QImage image;
+  for (const QString& source : grandes_.sources(q(fichier), echelle())) {
+    image = lireimage(source, carte_ * dpr_);
+    if (!image.isNull()) break;
+  }
   if (image.isNull()) return nullptr;
   QPixmap p = QPixmap::fromImage(std::move(image));
   p.setDevicePixelRatio(dpr_);
@@ -65,11 +69,16 @@ QPixmap CacheImages::fond(const std::string& fichier, std::array<int, 2> largeur
   // The skin covers its own size (halved for the game's own) times the
   // zoom, in device pixels; a picture that cannot be brought to that size is
   // one that cannot be read.
-  const double voulu = zoom_ * dpr_;
+  // The game's own skins have larger ones for dense screens and zooms.
+  const double voulu = echelle();
   QSize voulue;
   if (taille.isValid() && std::abs(voulu - rapport) > 1e-9)
     voulue = (QSizeF(taille) * (voulu / rapport)).toSize();
-  QImage image = lireimage(q(fichier), voulue);
+  QImage image;
+  for (const QString& source : grandes_.sources(q(fichier), voulu)) {
+    image = lireimage(source, voulue);
+    if (!image.isNull()) break;
+  }
   if (image.isNull()) return {};
   QPixmap p = QPixmap::fromImage(std::move(image));
   if (p.isNull()) return {};

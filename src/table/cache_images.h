@@ -1,13 +1,17 @@
 #pragma once
 // Pictures loaded once and kept by file name. Card pictures are decoded
 // straight to the size of a card place on screen (times the device pixel
-// ratio), so they stay sharp and cost little memory.
+// ratio), so they stay sharp and cost little memory. When the game
+// directory's own picture has too few pixels for that size, the smallest
+// larger one we ship that has enough is read instead (ui/grandes_images.h).
 
 #include <QPixmap>
 #include <QSize>
 #include <array>
 #include <string>
 #include <unordered_map>
+
+#include "ui/grandes_images.h"
 
 namespace tarvine {
 
@@ -34,14 +38,18 @@ class CacheImages {
   // read again at it, and skins are read at their size times the zoom.
   void metzoom(QSize carte, double zoom);
   qreal dpr() const { return dpr_; }
+  double zoom() const { return zoom_; }
   std::size_t taille() const { return cartes_.size(); }
 
  private:
+  // Device pixels for one pixel of the table at zoom 1.
+  double echelle() const { return zoom_ * dpr_; }
   QSize carte_;
   qreal dpr_;
   double zoom_ = 1;
   std::unordered_map<std::string, QPixmap> cartes_;
   std::unordered_map<std::string, QPixmap> simples_;  // plain cards, by file
+  mutable GrandesImages grandes_;
 };
 
 }  // namespace tarvine

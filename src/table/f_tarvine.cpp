@@ -373,7 +373,10 @@ void F_Tarvine::metzoom(double zoom) {
 }
 
 std::array<int, 2> F_Tarvine::largeursfond() const {
-  return {echelle_.px(LARGEUR_TABLE), echelle_.px(LARGEUR_JEU)};
+  // At zoom 1: the cache tells the game's own skins by them, then brings
+  // every skin to the zoom.
+  const Echelle un(echelle_.ppp());
+  return {un.px(LARGEUR_TABLE), un.px(LARGEUR_JEU)};
 }
 
 void F_Tarvine::retrouveplace() {

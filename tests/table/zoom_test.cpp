@@ -16,6 +16,7 @@
 #include <map>
 
 #include "engine/affichage.h"
+#include "engine/habillage.h"
 #include "engine/hasard_rapide.h"
 #include "engine/pli.h"
 #include "sound/son_muet.h"
@@ -44,6 +45,7 @@ struct Repertoire {
     const QDir jeu(qEnvironmentVariable("TARVINE_JEU_DIR", QDir::currentPath()));
     for (const QString& nom : jeu.entryList({"*.jpg", "*.rtf"}, QDir::Files))
       QFile::link(jeu.filePath(nom), dir.filePath(nom));
+    QFile::link(jeu.filePath("echelles"), dir.filePath("echelles"));
     QDir::setCurrent(dir.path());
   }
 };
@@ -232,6 +234,13 @@ void ZoomTest::zoomunetdemi() {
     if (!bon) differences << ligne(chemin, it->second) + " at 1.5 for " + ligne(chemin, p);
   }
   QVERIFY2(differences.isEmpty(), qPrintable(differences.join("\n")));
+  // The skin covers what it covers at zoom 1, one and a half times larger,
+  // with a pixel of the picture for each pixel of the screen.
+  appliquehabillage(table.jeu(), 1);
+  table.synchronise();
+  const QPixmap& fond = table.tapis()->fond();
+  QCOMPARE(fond.deviceIndependentSize().toSize(), QSize(900, 669));
+  QCOMPARE(fond.devicePixelRatio(), table.devicePixelRatio());
   // And back: the table is at zoom 1 again (the menu bar, which had no
   // titles yet when the window was first made, may be a pixel less high).
   table.metzoom(1);

@@ -2,6 +2,8 @@
 // game loads is there, decodes, and has the size and length the game expects.
 
 #include <gtest/gtest.h>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -100,6 +102,54 @@ TEST(Assets, TheFourBacksTellApartAtAGlance) {
                     std::abs(a.blue() - b.blue());
       EXPECT_GT(d, 40) << "backs " << i << " and " << j;
     }
+}
+
+// The larger sets hold every card at 4 and 6 times the card place, the finest the skins too,
+// each the same picture as the game directory's own (French letters included), and the list
+// of fingerprints names the game directory's pictures by the MD5 of their bytes.
+TEST(Assets, LargerSetsMatchTheGameDirectory) {
+  QStringList cartes = faces();
+  for (int n = 0; n < 4; ++n) cartes << QString("%1.jpg").arg(n);
+  QStringList fonds;
+  for (int n = 1; n <= 5; ++n) fonds << QString("fondjeu%1.jpg").arg(n);
+  struct Jeu {
+    int echelle;
+    QStringList noms;
+    QSize taille;
+  };
+  for (const Jeu& j :
+       {Jeu{4, cartes, {432, 648}}, Jeu{6, cartes, {648, 972}}, Jeu{6, fonds, {3600, 2676}}})
+    for (const QString& nom : j.noms) {
+      const QString grand = QString("echelles/%1/%2").arg(j.echelle).arg(nom);
+      const QImage img = charge(grand);
+      ASSERT_EQ(img.size(), j.taille) << grand.toStdString();
+      const QImage petit = charge(nom);
+      const QImage reduit =
+          img.scaled(petit.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      // (The standard back's fine lace reduces a little differently.)
+      EXPECT_LT(ecart(reduit, petit, petit.rect()), nom == "0.jpg" ? 8 : 6) << grand.toStdString();
+      // A court card has the letter of its own language in its corner: 5H.jpg a D, 5HE.jpg a Q.
+      const bool figure = j.noms == cartes && nom.size() >= 6 && nom[0] >= '4' && nom[0] <= '6';
+      if (figure) {
+        const QString autre = nom.size() == 6 ? nom.left(2) + "E.jpg" : nom.left(2) + ".jpg";
+        const QRect coin(6, 8, 20, 26);
+        EXPECT_LT(ecart(reduit, petit, coin) * 2, ecart(reduit, charge(autre), coin))
+            << grand.toStdString();
+      }
+    }
+  QFile liste(JEU + "/echelles/empreintes.txt");
+  ASSERT_TRUE(liste.open(QIODevice::ReadOnly));
+  QStringList lignes = QString::fromUtf8(liste.readAll()).split('\n', Qt::SkipEmptyParts);
+  EXPECT_EQ(lignes.size(), cartes.size() + fonds.size());
+  for (const QString& ligne : lignes) {
+    const QStringList champs = ligne.split(' ');
+    ASSERT_EQ(champs.size(), 2) << ligne.toStdString();
+    QFile f(JEU + "/" + champs[0]);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << ligne.toStdString();
+    EXPECT_EQ(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5).toHex(),
+              champs[1].toLatin1())
+        << ligne.toStdString();
+  }
 }
 
 // The grey levels of a thumbnail's rows from..to (fractions of its height).
