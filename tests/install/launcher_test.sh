@@ -62,6 +62,7 @@ installe() { # <prefix> <asset>...
 
 installe "$racine/usr" 1C.jpg fondjeu1.jpg bugs.WAV tarvine.rtf musique1.mid tarvine.icf
 ancien=$partage
+mkdir -p -- "$ancien/echelles/6"  # the larger pictures, a folder
 
 # A player who already has a game directory with their own files in it.
 export HOME="$racine/maison"
@@ -82,6 +83,7 @@ jeu_reel=$(cd -- "$jeu" && pwd -P)
 [ "$sortie" = "tarvine $jeu_reel " ] || echec "first run printed: $sortie"
 attend_lien "$jeu/1C.jpg" "$ancien/1C.jpg"
 attend_lien "$jeu/tarvine.rtf" "$ancien/tarvine.rtf"
+attend_lien "$jeu/echelles" "$ancien/echelles"
 attend_fichier "$jeu/tarvine.icf" 'mes réglages'
 attend_fichier "$jeu/fondjeu6.jpg" 'mon habillage'
 attend_fichier "$jeu/musique5.wav" 'ma musique'
