@@ -23,8 +23,8 @@ void historiquefrancais(TextesHistorique& h) {
   h.axepoints = "Points";
   h.axenombre = "Donnes";
   h.annonces = {"Mariage", "Tierce", "Quarteron", "Quinte", "Tarvine"};
-  h.colonnes = {"Fin (UTC)", "Niveau",   "Premier", "Vous", "Ordinateur",
-                "Gagnant",   "Annonces", "Sept",    "Plis", "Match"};
+  h.colonnes = {"Fin",     "Niveau",   "Premier", "Vous", "Ordinateur",
+                "Gagnant", "Annonces", "Sept",    "Plis", "Match"};
   h.vide = "Aucune donne jouée pour l'instant.";
   h.indisponible =
       "L'historique des donnes (historique.sqlite) ne peut pas être lu pour l'instant.";
@@ -63,8 +63,8 @@ void historiqueanglais(TextesHistorique& h) {
   h.axepoints = "Points";
   h.axenombre = "Deals";
   h.annonces = {"Marriage", "Tierce", "Quarteron", "Quint", "Tarvine"};
-  h.colonnes = {"End (UTC)", "Level",         "First", "You",    "Computer",
-                "Winner",    "Announcements", "Seven", "Tricks", "Match"};
+  h.colonnes = {"Ended",  "Level",         "First", "You",    "Computer",
+                "Winner", "Announcements", "Seven", "Tricks", "Match"};
   h.vide = "No deal played yet.";
   h.indisponible = "The history of deals (historique.sqlite) cannot be read at the moment.";
   h.total = "Deals in the history: ";

@@ -5,6 +5,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QGraphicsLayout>
 #include <QGridLayout>
@@ -69,6 +70,16 @@ QTableWidgetItem* nombre(qint64 n) {
 
 QTableWidgetItem* texte(const QString& s) { return new QTableWidgetItem(s); }
 
+// The end of a deal, which sorts by the deal's order in the file: deals
+// ending in the same second stay in the order they were played.
+class CaseFin : public QTableWidgetItem {
+ public:
+  CaseFin(const QString& fin, qint64 id) : QTableWidgetItem(fin) { setData(Qt::UserRole, id); }
+  bool operator<(const QTableWidgetItem& autre) const override {
+    return data(Qt::UserRole).toLongLong() < autre.data(Qt::UserRole).toLongLong();
+  }
+};
+
 }  // namespace
 
 F_Historique::F_Historique(Jeu& jeu, const Echelle& echelle, QString chemin, QWidget* parent)
@@ -103,6 +114,7 @@ F_Historique::F_Historique(Jeu& jeu, const Echelle& echelle, QString chemin, QWi
   dernieres->verticalHeader()->hide();
   dernieres->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + e.pixels(4));
   dernieres->horizontalHeader()->setStretchLastSection(true);
+  dernieres->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);  // newest first
   dernieres->setSortingEnabled(true);
 
   // The charts and the table, or, with nothing to show, a sentence that says why.
@@ -159,7 +171,18 @@ F_Historique::F_Historique(Jeu& jeu, const Echelle& echelle, QString chemin, QWi
 
 void F_Historique::ouvre() {
   recharge();
-  if (QWidget* p = parentWidget(); p && p->isVisible()) centresur(*this, p);
+  if (QWidget* p = parentWidget(); p && p->isVisible()) {
+    centresur(*this, p);
+    // Larger than the table: kept whole on the table's screen.
+    if (const QScreen* ecran = p->screen()) {
+      const QRect dispo = ecran->availableGeometry();
+      const QRect cadre = frameGeometry();
+      move(std::clamp(cadre.x(), dispo.left(),
+                      std::max(dispo.left(), dispo.right() - cadre.width())),
+           std::clamp(cadre.y(), dispo.top(),
+                      std::max(dispo.top(), dispo.bottom() - cadre.height())));
+    }
+  }
   exec();
 }
 
@@ -219,6 +242,11 @@ QValueAxis* axevaleurs(const Echelle& e, const QString& titre, qreal haut) {
   a->setTitleText(titre);
   a->setLabelFormat(QStringLiteral("%d"));
   a->setRange(0, std::max<qreal>(haut, 1));
+  // Whole numbers on the ticks: one a unit for small counts, round ones beyond.
+  if (haut <= 5)
+    a->setTickCount(static_cast<int>(std::max<qreal>(haut, 1)) + 1);
+  else
+    a->applyNiceNumbers();
   a->setTitleFont(e.police(POINTS_AXES));
   a->setLabelsFont(e.police(POINTS_AXES));
   return a;
@@ -248,7 +276,6 @@ void F_Historique::dessinegagnees() {
   const TextesHistorique& h = jeu_.fenetrehistorique;
   QChart* c = nouveau(gagnees, h.titregagnees);
   auto* x = axevaleurs(echelle_, q(h.axedonnes), resume_.total);
-  x->setMin(resume_.total > 1 ? 1 : 0);
   auto* y = axevaleurs(echelle_, q(h.axepart), 100);
   y->setTickCount(6);
   c->addAxis(x, Qt::AlignBottom);
@@ -259,10 +286,10 @@ void F_Historique::dessinegagnees() {
     ligne->replace(QList<QPointF>(serie.begin(), serie.end()));
     // A level of a few deals shows as dots, not as nothing.
     ligne->setPointsVisible(serie.size() <= 40);
+    c->addSeries(ligne);  // the chart's theme gives each level its colour
     QPen trait = ligne->pen();
     trait.setWidthF(echelle_.reel(1.5));
     ligne->setPen(trait);
-    c->addSeries(ligne);
     ligne->attachAxis(x);
     ligne->attachAxis(y);
   }
@@ -339,16 +366,19 @@ void F_Historique::remplittable() {
                     nomcamp(h, a.camp) + ")";
     QString match = QString::number(d.match);
     if (!d.gagnantmatch.isEmpty()) match += " : " + nomcamp(h, d.gagnantmatch);
-    QString fin = d.fin;
-    fin.replace('T', ' ');
-    fin.remove('Z');
-    dernieres->setItem(ligne, 0, texte(fin));
+    // Kept in UTC, shown in the player's time.
+    const QDateTime utc = QDateTime::fromString(d.fin, Qt::ISODate);
+    const QString fin =
+        utc.isValid() ? utc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")) : d.fin;
+    dernieres->setItem(ligne, 0, new CaseFin(fin, d.id));
     dernieres->setItem(ligne, 1, nombre(d.niveau));
     dernieres->setItem(ligne, 2, texte(nomcamp(h, d.premier)));
     dernieres->setItem(ligne, 3, nombre(d.pointsjoueur));
     dernieres->setItem(ligne, 4, nombre(d.pointsordi));
     dernieres->setItem(ligne, 5, texte(nomcamp(h, d.gagnant)));
-    dernieres->setItem(ligne, 6, texte(faites.join(", ")));
+    QTableWidgetItem* liste = texte(faites.join(", "));
+    liste->setToolTip(liste->text());
+    dernieres->setItem(ligne, 6, liste);
     dernieres->setItem(ligne, 7, texte(nomcamp(h, d.sept)));
     dernieres->setItem(ligne, 8, nombre(d.plis));
     dernieres->setItem(ligne, 9, texte(match));

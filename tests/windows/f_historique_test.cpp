@@ -7,6 +7,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -37,12 +38,12 @@ const QString FICHIER = QStringLiteral("historique.sqlite");
 // Ten deals: level 1 then level 2; the player wins the even ones, the
 // eighth is a draw; the computer's mariage in each, the player's tierce in
 // the first two; the player exchanges the seven in the fourth; the last one
-// ends the match, won by the computer.
+// ends the match, won by the computer, in the same second as the one before.
 std::vector<BilanDonne> dixdonnes() {
   std::vector<BilanDonne> donnes;
   for (int i = 0; i < 10; ++i) {
     BilanDonne b;
-    b.fin = 1'800'000'000 + 60 * i;
+    b.fin = 1'800'000'000 + 60 * std::min(i, 8);  // the last two in the same second
     b.niveau = static_cast<int16_t>(i < 5 ? 1 : 2);
     b.premier = i % 2;
     b.pointsjoueur = i == 7 ? 70 : i % 2 ? 40 + i : 100 + i;
@@ -175,7 +176,8 @@ void FHistoriqueTest::dixdonnes() {
 
   // The table: newest first, and sorted by number, not by text.
   QCOMPARE(f.dernieres->rowCount(), 10);
-  QCOMPARE(f.dernieres->item(0, 0)->text(), QString("2027-01-15 08:09:00"));
+  QCOMPARE(f.dernieres->item(0, 0)->text(),
+           QDateTime::fromSecsSinceEpoch(1'800'000'480).toString("yyyy-MM-dd HH:mm"));
   QCOMPARE(f.dernieres->item(0, 5)->text(), QString("Ordinateur"));
   QCOMPARE(f.dernieres->item(0, 6)->text(), QString("Mariage 20 (Ordinateur)"));
   QCOMPARE(f.dernieres->item(0, 9)->text(), QString("1 : Ordinateur"));
@@ -185,6 +187,11 @@ void FHistoriqueTest::dixdonnes() {
   f.dernieres->sortByColumn(3, Qt::AscendingOrder);
   QCOMPARE(colonne(f.dernieres, 3),
            (QStringList{"41", "43", "45", "49", "70", "100", "102", "104", "106", "108"}));
+  // Back to the newest first, whatever the order before: the same second
+  // keeps the order of play.
+  f.dernieres->sortByColumn(3, Qt::DescendingOrder);
+  f.dernieres->sortByColumn(0, Qt::DescendingOrder);
+  QCOMPARE(colonne(f.dernieres, 3).mid(0, 3), (QStringList{"49", "108", "70"}));
 
   // The language switch reaches the open window: charts, table and buttons.
   basculelangue(b.jeu);
