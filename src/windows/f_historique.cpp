@@ -183,6 +183,7 @@ void F_Historique::ouvre() {
                       std::max(dispo.top(), dispo.bottom() - cadre.height())));
     }
   }
+  Fermer->setFocus();
   exec();
 }
 
@@ -210,7 +211,7 @@ void F_Historique::dessine() {
   message->setText(q(lisible ? h.vide : h.indisponible));
   pages->setCurrentWidget(lisible && !rien ? pages->widget(0) : message);
   total->setText(lisible ? q(h.total) + QString::number(resume_.total) : QString());
-  Exporter->setEnabled(lisible);
+  Exporter->setEnabled(lisible && resume_.total > 0);
   dessinegagnees();
   dessinepoints();
   dessineannonces();

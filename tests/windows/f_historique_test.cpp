@@ -337,6 +337,7 @@ void FHistoriqueTest::rien() {
       QString vu;
       pendant(f, [&] {
         vu = f.message->isVisible() ? f.message->text() : "charts";
+        QCOMPARE(f.focusWidget(), f.Fermer);
         QVERIFY2(coupes(&f).isEmpty(), qPrintable(coupes(&f).join("; ")));
         f.Fermer->click();
       });
@@ -344,7 +345,7 @@ void FHistoriqueTest::rien() {
       QVERIFY(f.isHidden());
       QCOMPARE(f.windowTitle(), QString::fromStdString(h.titre));
       QCOMPARE(vu, QString::fromStdString(lisible ? h.vide : h.indisponible));
-      QCOMPARE(f.Exporter->isEnabled(), lisible);
+      QVERIFY(!f.Exporter->isEnabled());  // nothing to export
       QCOMPARE(f.dernieres->rowCount(), 0);
       QCOMPARE(QFileInfo::exists(FICHIER), etat != int(Etat::Absent));  // looking makes no file
       QCOMPARE(QFileInfo(FICHIER).size(), avant.size());
