@@ -1,5 +1,7 @@
 #include "table/f_annonceordi.h"
 
+#include <QKeyEvent>
+
 #include "table/cache_images.h"
 #include "table/image_carte.h"
 #include "ui/centrage.h"
@@ -30,6 +32,14 @@ F_annonceordi::F_annonceordi(const Echelle& e, CacheImages& cache, const std::st
   }
   for (ImageCarte* c : carteann) c->raise();  // each above the ones before
   centresur(*this, parent);
+}
+
+void F_annonceordi::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
 }
 
 }  // namespace tarvine

@@ -29,6 +29,10 @@ class F_annonceordi : public QDialog {
                 QWidget* parent);
 
   std::array<ImageCarte*, 5> carteann{};
+
+ protected:
+  // Enter closes it, as Escape does: it has no button.
+  void keyPressEvent(QKeyEvent* e) override;
 };
 
 }  // namespace tarvine

@@ -225,6 +225,8 @@ void F_Tarvine::construittable() {
           [this] { appelle([this] { voirmesplis(jeu_); }); });
   connect(Command2, &QPushButton::clicked, this, [this] { appelle([this] { voirsonpli(jeu_); }); });
 
+  ordretabulation();
+
   fantome_ = new ImageCarte(-1, tapis_);
   fantome_->setObjectName("glisse");
   fantome_->setAttribute(Qt::WA_TransparentForMouseEvents);

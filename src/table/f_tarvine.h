@@ -16,6 +16,7 @@
 #include "ui/echelle.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -115,6 +116,9 @@ class F_Tarvine : public QMainWindow, public Ihm {
           *M_Pleinecran = nullptr;
 
   int16_t dernierbouton() const { return dernierbouton_; }
+  // The hand slot the keyboard is on: its picture takes the focus (and shows
+  // the ring) while the keys are in the hand.
+  int slotclavier() const { return slotclavier_; }
 
   // The hint: the Expert, from the player's view, outlines the card it
   // would play and says why beside the hand, until the next gesture.
@@ -146,6 +150,15 @@ class F_Tarvine : public QMainWindow, public Ihm {
   void doubleclic(int lieu, Qt::MouseButton bouton, QPoint global);
   Cible cible(QPoint global) const;
 
+  // The keys of the table (f_tarvine_clavier.cpp): true when the key was used.
+  bool clavier(const QKeyEvent& k);
+  bool clavierdanslamain(const QKeyEvent& k);
+  void choisitslot(int slot);
+  bool focusdanslamain() const;
+  void gardefocus(bool danslamain);
+  void ordretabulation();
+  void modeclavier(bool clavier);
+
   void changelangue();
   void construitconseil();
   void cacheconseil();
@@ -162,8 +175,10 @@ class F_Tarvine : public QMainWindow, public Ihm {
   std::array<QSize, 4> demandees_{};  // the last sizes asked of the window
   ImageCarte* fantome_ = nullptr;     // the card under the cursor while dragging
   int16_t dernierbouton_ = 0;
-  int occupe_ = 0;      // depth of calls into the game under way
-  bool peint_ = false;  // the table has been painted once
+  int slotclavier_ = 0;
+  bool modeclavier_ = false;  // the last input on the table was a key
+  int occupe_ = 0;            // depth of calls into the game under way
+  bool peint_ = false;        // the table has been painted once
 
   struct Glisse {
     int slot = -1;

@@ -186,7 +186,20 @@ bool F_Tarvine::eventFilter(QObject* objet, QEvent* e) {
       changelangue();
       return true;
     }
+    // The table's own keys, once, where the key starts: at the control with
+    // the focus, or the window when none has it.
+    if (objet->isWidgetType() && static_cast<QWidget*>(objet)->window() == this) {
+      QWidget* premier = focusWidget();
+      if (!premier) premier = this;
+      if (objet == premier) {
+        modeclavier(true);
+        if (clavier(*k)) return true;
+      }
+    }
   }
+  if (e->type() == QEvent::MouseButtonPress && objet->isWidgetType() &&
+      static_cast<QWidget*>(objet)->window() == this)
+    modeclavier(false);
   if (!peint_ && objet == tapis_ && e->type() == QEvent::Paint) {
     peint_ = true;
     // After this paint has gone to the screen.

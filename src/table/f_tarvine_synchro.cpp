@@ -51,6 +51,8 @@ void F_Tarvine::appliquecouleurs() {
 
 void F_Tarvine::synchronise() {
   const ModeleTable& t = jeu_.table;
+  // Hiding the card that has the focus would send it to the buttons.
+  const bool focusmain = focusdanslamain();
 
   // The captions follow the language.
   if (!textesmis_ || !(textes_ == jeu_.fenetreprincipale)) {
@@ -110,6 +112,8 @@ void F_Tarvine::synchronise() {
     if (w->isHidden() == l.visible) w->setHidden(!l.visible);
   }
   if (annulesept->isHidden() == t.annulesept) annulesept->setHidden(!t.annulesept);
+
+  gardefocus(focusmain);
 
   // Timer3 runs while the seven countdown does.
   if (t.timer3actif && !Timer3.isActive()) Timer3.start();

@@ -20,6 +20,9 @@ class ImageCarte : public QWidget {
   const QPixmap* image() const { return image_; }
   void metfond(QColor fond);
   QColor fond() const { return fond_; }
+  // The focus ring shows while the player uses the keyboard.
+  void metanneau(bool anneau);
+  bool anneau() const { return anneau_ && hasFocus(); }
 
  signals:
   void appui(int lieu, Qt::MouseButton bouton, QPoint global);
@@ -40,6 +43,7 @@ class ImageCarte : public QWidget {
   const QPixmap* image_ = nullptr;
   QColor fond_;
   bool apresdoubleclic_ = false;
+  bool anneau_ = false;
 };
 
 }  // namespace tarvine
