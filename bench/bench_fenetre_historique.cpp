@@ -73,6 +73,15 @@ void BM_OuvreHistorique(benchmark::State& state) {
 }
 BENCHMARK(BM_OuvreHistorique)->Unit(benchmark::kMillisecond);
 
+// The reading alone: the figures of the charts and the last deals.
+void BM_LectureHistorique(benchmark::State& state) {
+  application();
+  const QString chemin = historique();
+  if (!QFile::exists(chemin)) state.SkipWithError("no history file: set TARVINE_HISTORIQUE");
+  for (auto _ : state) benchmark::DoNotOptimize(lishistorique(chemin).total);
+}
+BENCHMARK(BM_LectureHistorique)->Unit(benchmark::kMillisecond);
+
 void BM_OuvreHistoriqueVide(benchmark::State& state) {
   application();
   Banc b;

@@ -90,9 +90,8 @@ void BM_RemiseDonne(benchmark::State& state) {
   HistoriqueSqlite h(dossier.filePath("historique.sqlite"), "tarvine");
   int64_t i = 0;
   for (auto _ : state) h.enregistre(bilan(i++));
-  state.PauseTiming();
+  // Out of the timed loop: the writer finishes what it was handed.
   if (!h.attendsvide(std::chrono::minutes(10))) state.SkipWithError("writer did not finish");
-  state.ResumeTiming();
 }
 BENCHMARK(BM_RemiseDonne)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 

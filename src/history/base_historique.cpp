@@ -46,6 +46,8 @@ const QStringList& migrations() {
       " points INTEGER NOT NULL);"
       "CREATE INDEX annonces_donne ON annonces(donne);"
       "CREATE INDEX donnes_niveau ON donnes(niveau, id);",
+      // 1 -> 2: the count of each announcement by side, read from the index alone.
+      "CREATE INDEX annonces_type ON annonces(type, camp);",
   };
   return pas;
 }

@@ -50,8 +50,6 @@ bool vide(const QFileInfo& info) {
   return info.size() == 0 && QFileInfo(info.filePath() + QStringLiteral("-wal")).size() == 0;
 }
 
-int classe(int points) { return points < 0 ? 0 : points / CLASSE_POINTS * CLASSE_POINTS; }
-
 QString champcsv(QString s) {
   if (s.contains(',') || s.contains('"') || s.contains('\n') || s.contains('\r'))
     s = '"' + s.replace('"', QStringLiteral("\"\"")) + '"';
@@ -98,15 +96,26 @@ ResumeHistorique lishistorique(const QString& chemin, int points, int dernieres)
       if (serie.empty() || serie.back() != dernier) serie.push_back(dernier);
     }
   };
-  if (!q.exec(QStringLiteral("SELECT niveau, gagnant = 'joueur', pointsjoueur, pointsordi "
-                             "FROM donnes ORDER BY id"))) {
+  // One number a deal, so that a long history costs one value a row to read:
+  // the level and whether the player won, then both sides' points, 11 bits each.
+  if (!q.exec(
+          QStringLiteral("SELECT ((min(max(niveau, 0), 255) * 2 + (gagnant = 'joueur')) << 22) | "
+                         "(min(max(pointsjoueur, 0), 2047) << 11) | min(max(pointsordi, 0), 2047) "
+                         "FROM donnes ORDER BY id"))) {
     r.lisible = false;
     return r;
   }
+  std::vector<int> classesjoueur, classesordi;
+  const auto compte = [](std::vector<int>& classes, int points) {
+    const size_t k = static_cast<size_t>(points / CLASSE_POINTS);
+    if (classes.size() <= k) classes.resize(k + 1);
+    ++classes[k];
+  };
   while (q.next()) {
     ++rang;
-    const int niveau = q.value(0).toInt();
-    const char gagne = q.value(1).toInt() != 0;
+    const qint64 v = q.value(0).toLongLong();
+    const int niveau = static_cast<int>(v >> 23);
+    const char gagne = (v >> 22) & 1;
     Niveau& n = niveaux[niveau];
     n.fenetre.push_back(gagne);
     n.gagnees += gagne;
@@ -114,17 +123,21 @@ ResumeHistorique lishistorique(const QString& chemin, int points, int dernieres)
       n.gagnees -= n.fenetre.front();
       n.fenetre.pop_front();
     }
-    const QPointF p(rang, 100.0 * n.gagnees / static_cast<double>(n.fenetre.size()));
-    derniers[niveau] = p;
+    derniers[niveau] = QPointF(rang, 100.0 * n.gagnees / static_cast<double>(n.fenetre.size()));
     if (rang % pas == 0) garde();
-    ++r.pointsjoueur[classe(q.value(2).toInt())];
-    ++r.pointsordi[classe(q.value(3).toInt())];
+    compte(classesjoueur, static_cast<int>((v >> 11) & 2047));
+    compte(classesordi, static_cast<int>(v & 2047));
   }
+  for (size_t k = 0; k < classesjoueur.size(); ++k)
+    if (classesjoueur[k]) r.pointsjoueur[static_cast<int>(k) * CLASSE_POINTS] = classesjoueur[k];
+  for (size_t k = 0; k < classesordi.size(); ++k)
+    if (classesordi[k]) r.pointsordi[static_cast<int>(k) * CLASSE_POINTS] = classesordi[k];
   garde();
 
-  if (q.exec(QStringLiteral("SELECT type, camp = 'ordi', count(*) FROM annonces GROUP BY 1, 2"))) {
+  if (q.exec(QStringLiteral("SELECT type, camp, count(*) FROM annonces GROUP BY type, camp"))) {
     while (q.next())
-      r.annonces[q.value(0).toString()][q.value(1).toInt() ? 1 : 0] = q.value(2).toInt();
+      r.annonces[q.value(0).toString()][q.value(1).toString() == QLatin1String("ordi") ? 1 : 0] +=
+          q.value(2).toInt();
   }
 
   QSqlQuery d = l.requete();

@@ -182,6 +182,31 @@ TEST(Historique, DealsAndTheirMatchAreKeptAcrossRuns) {
             "etarvine fr ordi 20 50 2027-01-15T08:00:01Z");
 }
 
+TEST(Historique, AFileOfTheFirstVersionIsBroughtUpToDateWithItsDeals) {
+  QTemporaryDir dossier;
+  const QString chemin = dossier.filePath("historique.sqlite");
+  {
+    BaseHistorique b(chemin, "premiere");
+    ASSERT_EQ(b.ouvre(), Ouverture::Prete);
+    ASSERT_EQ(b.ecris(bilan(1), "tarvine"), Ecriture::Faite);
+  }
+  // As the first version left it: no index of the announcements by type.
+  base(chemin, {"DROP INDEX annonces_type", "PRAGMA user_version = 1"});
+  {
+    HistoriqueSqlite h(chemin, "tarvine");
+    h.enregistre(bilan(2));
+    ASSERT_TRUE(h.attendsvide(60s));
+    EXPECT_EQ(h.alerte(), AlerteHistorique::Aucune);
+  }
+  EXPECT_EQ(valeur(chemin, "PRAGMA user_version").toInt(), VERSION_HISTORIQUE);
+  EXPECT_EQ(valeur(chemin, "SELECT count(*) FROM donnes").toInt(), 2);
+  EXPECT_EQ(
+      valeur(chemin, "SELECT count(*) FROM sqlite_master WHERE name = 'annonces_type'").toInt(), 1);
+  const ResumeHistorique r = lishistorique(chemin);
+  EXPECT_EQ(r.annonces.at("quinte"), (std::array<int, 2>{0, 2}));
+  EXPECT_EQ(r.annonces.at("mariage"), (std::array<int, 2>{2, 0}));
+}
+
 TEST(Historique, AFileHeldByAnotherProgramIsWaitedFor) {
   QTemporaryDir dossier;
   const QString chemin = dossier.filePath("historique.sqlite");
