@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/centrage.h"
 #include "ui/texte.h"
@@ -262,6 +263,14 @@ QBarCategoryAxis* axecategories(const Echelle& e, const QString& titre, const QS
   return a;
 }
 
+// A step of 1, 2 or 5 times a power of ten, at least the given one.
+qreal pasrond(qreal voulu) {
+  const qreal puissance = std::pow(10.0, std::floor(std::log10(std::max<qreal>(voulu, 1))));
+  for (const qreal m : {1.0, 2.0, 5.0})
+    if (m * puissance >= voulu) return m * puissance;
+  return 10 * puissance;
+}
+
 void attache(QChart* c, QAbstractSeries* s, QAbstractAxis* x, QAbstractAxis* y) {
   c->addSeries(s);
   c->addAxis(x, Qt::AlignBottom);
@@ -276,7 +285,12 @@ void attache(QChart* c, QAbstractSeries* s, QAbstractAxis* x, QAbstractAxis* y) 
 void F_Historique::dessinegagnees() {
   const TextesHistorique& h = jeu_.fenetrehistorique;
   QChart* c = nouveau(gagnees, h.titregagnees);
+  // The deals played end the axis; its marks fall on round numbers.
   auto* x = axevaleurs(echelle_, q(h.axedonnes), resume_.total);
+  x->setRange(0, std::max<qreal>(resume_.total, 1));
+  x->setTickType(QValueAxis::TicksDynamic);
+  x->setTickAnchor(0);
+  x->setTickInterval(pasrond(std::max<qreal>(resume_.total, 1) / 4));
   auto* y = axevaleurs(echelle_, q(h.axepart), 100);
   y->setTickCount(6);
   c->addAxis(x, Qt::AlignBottom);
