@@ -30,8 +30,8 @@ enum class Raison {
 constexpr int NB_RAISONS = 12;
 
 struct Reglages {
-  int mondes = 20;        // sampled worlds per decision
-  int plis = 2;           // tricks searched while the stock lasts
+  int mondes = 40;        // sampled worlds per decision
+  int plis = 3;           // tricks searched while the stock lasts
   int tiragesfinaux = 2;  // with this many draws left or fewer, search to the end
 };
 

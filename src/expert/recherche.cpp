@@ -49,8 +49,15 @@ int valeurcarte(int k, int atout) {
 }
 
 // A quinte in the making: four or three tens and aces, cards still to draw.
-constexpr int QUINTE_A_QUATRE = 25 * ECHELLE;
-constexpr int QUINTE_A_TROIS = 8 * ECHELLE;
+constexpr int QUINTE_A_QUATRE = 40 * ECHELLE;
+constexpr int QUINTE_A_TROIS = 12 * ECHELLE;
+// A combination held is announced as soon as one of its cards is played:
+// counted at this share (%) of its points, as the deal may end first or a
+// card of it be kept back.
+constexpr int ANNONCE_TENUE = 90;
+// A combination the stock may still complete (the other half of a mariage,
+// the jack of a mariage held): this share (%) of what the card drawn adds.
+constexpr int ANNONCE_A_TIRER = 50;
 
 // Announcements still to come from a hand: the combinations held, to be
 // announced as one of their cards is played, and a quinte in the making
@@ -65,7 +72,7 @@ int annoncesattendues(uint32_t m, int atout, uint8_t faites, int tirages) {
     if (s == atout) c *= 2;
     total += c;
   }
-  total = total * ECHELLE * 3 / 5;
+  total = total * ECHELLE * ANNONCE_TENUE / 100;
   if (!(faites & 0x10) && tirages > 0) {
     uint32_t brisques = 0;
     for (int s = 0; s < 4; ++s) brisques |= bit(s * 8 + 6) | bit(s * 8 + 7);
@@ -76,14 +83,33 @@ int annoncesattendues(uint32_t m, int atout, uint8_t faites, int tirages) {
   return total;
 }
 
+// Combinations a hand may still complete from the cards left in the stock,
+// in suits it has not announced yet.
+int annoncesatirer(uint32_t m, uint32_t pioche, int atout, uint8_t faites) {
+  if (!pioche) return 0;
+  int total = 0;
+  for (int s = 0; s < 4; ++s) {
+    if (faites & (1u << s)) continue;
+    const uint32_t valet = bit(s * 8 + 3), dame = bit(s * 8 + 4), roi = bit(s * 8 + 5);
+    const int fois = s == atout ? 2 : 1;
+    const bool d = (m & dame) != 0, r = (m & roi) != 0;
+    if (d != r && (pioche & (d ? roi : dame))) total += 20 * fois;  // the mariage
+    if (d && r && (pioche & valet)) total += 10 * fois;             // the tierce over it
+  }
+  return total * ECHELLE * ANNONCE_A_TIRER / 100;
+}
+
 }  // namespace
 
 int evaluation(const Position& p) {
   int v = 0;
+  uint32_t pioche = 0;
+  for (int i = p.ip; i < p.np; ++i) pioche |= bit(p.pioche[i]);
   for (int camp = 0; camp < 2; ++camp) {
     int h = 0;
     for (uint32_t m = p.main[camp]; m; m &= m - 1) h += valeurcarte(premier(m), p.atout);
     h += annoncesattendues(p.main[camp], p.atout, p.annonces[camp], (p.np - p.ip) / 2);
+    h += annoncesatirer(p.main[camp], pioche, p.atout, p.annonces[camp]);
     v += camp == 1 ? h : -h;
   }
   return v;

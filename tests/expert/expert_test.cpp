@@ -102,6 +102,47 @@ TEST(ExpertRecherche, TheEndgameIsSolvedExactly) {
   }
 }
 
+// While cards are still to be drawn, a queen or king whose partner lies in
+// the stock may yet make a mariage (and a mariage its tierce with the jack):
+// the evaluation counts that chance for either side, and only while the
+// suit is not announced yet.
+TEST(ExpertRecherche, TheEvaluationCountsACombinationStillToDraw) {
+  auto k = [](int s, int r) { return s * 8 + r - 1; };  // suit index, rank 1..8
+  struct Cas {
+    const char* quoi;
+    uint32_t main;   // cards held
+    int partenaire;  // the card put in the stock
+    bool compte;
+  };
+  const Cas cas[] = {
+      {"king, queen to draw", bit(k(1, 6)), k(1, 5), true},
+      {"queen, king to draw", bit(k(1, 5)), k(1, 6), true},
+      {"mariage, jack to draw", bit(k(1, 5)) | bit(k(1, 6)), k(1, 4), true},
+      {"king, ace to draw", bit(k(1, 6)), k(1, 8), false},
+  };
+  for (const Cas& c : cas)
+    for (int camp = 0; camp < 2; ++camp)
+      for (bool annonce : {false, true}) {
+        expert::Position avec, sans;
+        for (expert::Position* p : {&avec, &sans}) {
+          p->atout = 0;
+          p->main[camp] = c.main | bit(k(2, 1));
+          p->main[1 - camp] = bit(k(3, 2)) | bit(k(3, 3));
+          p->pioche[0] = static_cast<uint8_t>(k(2, 2));
+          p->pioche[2] = static_cast<uint8_t>(k(0, 1));  // the turned-up card
+          p->np = 3;
+          if (annonce) p->annonces[camp] = 1u << 1;
+        }
+        avec.pioche[1] = static_cast<uint8_t>(c.partenaire);
+        sans.pioche[1] = static_cast<uint8_t>(k(2, 3));
+        const int ecart = (expert::evaluation(avec) - expert::evaluation(sans)) * (camp ? 1 : -1);
+        if (c.compte && !annonce)
+          EXPECT_GT(ecart, 0) << c.quoi << ", camp " << camp;
+        else
+          EXPECT_EQ(ecart, 0) << c.quoi << ", camp " << camp << (annonce ? ", announced" : "");
+      }
+}
+
 // The pack's rows hold the cards that are in no hand, so that a position
 // made by hand is a whole deal: what is not in a hand is in the tricks.
 void plisderriere(Jeu& jeu) {
