@@ -3,7 +3,7 @@
 // and random answers to every box and dialog. After each gesture the deal
 // checker finds every card in one place, the follow rule kept and the points
 // reconciled; the points are never negative and shown as they are, and the
-// widgets show the table model.
+// widgets show the table model. It plays at zoom 1 and again at zoom 1.5.
 //
 // TARVINE_SINGE_GRAINE replays a run; TARVINE_SINGE_GESTES sets its length.
 #include <QAbstractButton>
@@ -146,10 +146,19 @@ QString faute(F_Tarvine& f) {
 class SingeTest : public QObject {
   Q_OBJECT
  private slots:
+  void gestes_data();
   void gestes();
 };
 
+// At zoom 1, and at a zoom where every place is rounded anew.
+void SingeTest::gestes_data() {
+  QTest::addColumn<double>("zoom");
+  QTest::newRow("zoom 1") << 1.0;
+  QTest::newRow("zoom 1.5") << 1.5;
+}
+
 void SingeTest::gestes() {
+  QFETCH(double, zoom);
   const uint32_t g = graine();
   qInfo("seed %u (TARVINE_SINGE_GRAINE=%u replays it)", g, g);
   std::mt19937 hasard(g);
@@ -164,6 +173,8 @@ void SingeTest::gestes() {
   j.journal = &controle;
   Hasardeur r(hasard, j);
   f.demarre();
+  f.choisitzoom(zoom);
+  QCOMPARE(f.zoom(), zoom);
 
   auto tire = [&](int n) { return static_cast<int>(hasard() % static_cast<uint32_t>(n)); };
   auto centre = [](QWidget* w) { return w->mapToGlobal(w->rect().center()); };

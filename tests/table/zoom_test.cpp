@@ -20,6 +20,7 @@
 #include "engine/hasard_rapide.h"
 #include "engine/pli.h"
 #include "sound/son_muet.h"
+#include "support/controle_donne.h"
 #include "support/modal.h"
 #include "table/f_annonceordi.h"
 #include "table/f_debut2.h"
@@ -130,14 +131,22 @@ Releve lisgeometries() {
 }
 
 // Every picture of the table shows the table model at the window's zoom.
-void accord(F_Tarvine& f) {
+// The backs of a trick caught sliding keep the size they were placed at, a
+// pixel more or less than at the place they have moved to.
+void accord(F_Tarvine& f, bool glisse = false) {
   const ModeleTable& t = f.jeu().table;
   for (int lieu = 0; lieu < L_Computer0; ++lieu) {
     const Image& im = t.images[lieu];
     const ImageCarte* w = f.images[lieu];
     QVERIFY2(w->isHidden() == !im.visible, qPrintable(w->objectName()));
     QVERIFY2(w->image() == f.cache().image(im.fichier), qPrintable(w->objectName()));
-    QCOMPARE(w->geometry(), f.echelle().carte(w->x() * 15.0 / f.zoom(), im.haut));
+    const QRect voulue = f.echelle().carte(w->x() * 15.0 / f.zoom(), im.haut);
+    if (glisse && (lieu == L_aquilepli0 || lieu == L_aquilepli1)) {
+      QCOMPARE(w->pos(), voulue.topLeft());
+      QVERIFY(std::abs(w->height() - voulue.height()) <= 1);
+    } else {
+      QCOMPARE(w->geometry(), voulue);
+    }
     // Each picture is read at the size of a card at this zoom (a place's
     // rounded edges may differ by a pixel).
     if (w->image()) {
@@ -153,6 +162,36 @@ int cartesenmain(const Jeu& j) {
   return n;
 }
 
+// A match started from the new-match dialog, up to the player's first turn.
+void commence(F_Tarvine& f, test::Repondeur& r) {
+  r.ensuite([](QWidget* w) {
+    auto* d = qobject_cast<F_Debut2*>(w);
+    QVERIFY(d);
+    d->Command1->click();
+  });
+  r.boite(QMessageBox::Ok);  // who leads
+  f.demarre();
+  f.jeu().attentepli = 0;
+  QTRY_COMPARE(f.jeu().tourjoueur, int16_t(-1));
+}
+
+// Drags the card of a slot of the hand onto the trick place.
+void joue(F_Tarvine& f, int slot) {
+  ImageCarte* carte = f.images[lieujeu(slot)];
+  const QPoint depart = carte->rect().center();
+  QWidget* cible = f.images[L_cartejoueur];
+  const QPoint arrivee = carte->mapFromGlobal(cible->mapToGlobal(cible->rect().center()));
+  QTest::mousePress(carte, Qt::LeftButton, {}, depart);
+  for (int i = 1; i <= 8; ++i) QTest::mouseMove(carte, depart + (arrivee - depart) * i / 8);
+  QTest::mouseRelease(carte, Qt::LeftButton, {}, arrivee);
+}
+
+int premiereplace(const Jeu& j) {
+  int slot = 0;
+  while (slot < 4 && j.mainjoueur[slot].vide()) ++slot;
+  return slot;
+}
+
 }  // namespace
 
 class ZoomTest : public QObject {
@@ -161,6 +200,9 @@ class ZoomTest : public QObject {
   void zoomun();
   void zoomunetdemi();
   void zoomenjeu();
+  void zoomenpli();
+  void pleinecran_data();
+  void pleinecran();
 };
 
 // At zoom 1 every window is what it has always been.
@@ -261,16 +303,8 @@ void ZoomTest::zoomenjeu() {
   bool fini = false;
   f.fin = [&fini] { fini = true; };
   test::Repondeur r;
-  r.ensuite([](QWidget* w) {
-    auto* d = qobject_cast<F_Debut2*>(w);
-    QVERIFY(d);
-    d->Command1->click();
-  });
-  r.boite(QMessageBox::Ok);  // who leads
-  f.demarre();
+  commence(f, r);
   Jeu& j = f.jeu();
-  j.attentepli = 0;
-  QTRY_COMPARE(j.tourjoueur, int16_t(-1));
   const int cartes = cartesenmain(j);
   // The first start: the largest zoom at which the window takes at most 70 %
   // of the screen's height.
@@ -312,16 +346,9 @@ void ZoomTest::zoomenjeu() {
   QCOMPARE(cartesenmain(j), cartes);
 
   // The next card, dragged at this zoom onto the trick place.
-  int slot = 0;
-  while (j.mainjoueur[slot].vide()) ++slot;
+  const int slot = premiereplace(j);
   const Carte jouee = j.mainjoueur[slot];
-  ImageCarte* carte = f.images[lieujeu(slot)];
-  const QPoint depart = carte->rect().center();
-  QWidget* cible = f.images[L_cartejoueur];
-  const QPoint arrivee = carte->mapFromGlobal(cible->mapToGlobal(cible->rect().center()));
-  QTest::mousePress(carte, Qt::LeftButton, {}, depart);
-  for (int i = 1; i <= 8; ++i) QTest::mouseMove(carte, depart + (arrivee - depart) * i / 8);
-  QTest::mouseRelease(carte, Qt::LeftButton, {}, arrivee);
+  joue(f, slot);
   QCOMPARE(j.plijoueur, jouee);
   accord(f);
   r.boite(QMessageBox::Ok);
@@ -329,13 +356,110 @@ void ZoomTest::zoomenjeu() {
   QVERIFY(fini);
 }
 
-// A screen large enough for the larger zooms.
+// In the middle of a trick, with the computer's card waiting for the
+// player's, and while the collected trick slides to its winner, Ctrl++ and
+// Ctrl+- change the zoom: every card stays in its one place, the table shows
+// it at the new zoom, and the slide ends where it ends.
+void ZoomTest::zoomenpli() {
+  Repertoire rep;
+  SonMuet son;
+  HasardRapide hasard{1234};
+  hasard.fige(true);
+  F_Tarvine f(son, hasard, 0);
+  f.fin = [] {};
+  test::Repondeur r;
+  commence(f, r);
+  Jeu& j = f.jeu();
+  j.animcartes = 1;
+  f.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&f));
+  bool menee = false, glissee = false;
+  for (int pli = 0; pli < 12 && !(menee && glissee); ++pli) {
+    QTRY_VERIFY(j.tourjoueur == -1 && j.gagnantpli == 0);
+    if (!f.images[L_carteordi]->isHidden()) {  // the computer has led
+      menee = true;
+      QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);
+      QCOMPARE(test::cartemalplacee(j), std::string());
+      accord(f);
+      QVERIFY(!f.images[L_carteordi]->isHidden());
+    }
+    const int16_t plis = j.nbplis;
+    joue(f, premiereplace(j));
+    if (j.gagnantpli != 0) {  // the trick slides
+      glissee = true;
+      QTest::keyClick(&f, Qt::Key_Minus, Qt::ControlModifier);
+      QCOMPARE(test::cartemalplacee(j), std::string());
+      accord(f, true);
+    }
+    QTRY_COMPARE(j.gagnantpli, int16_t(0));
+    QCOMPARE(j.nbplis, int16_t(plis + 1));
+    QCOMPARE(test::cartemalplacee(j), std::string());
+    accord(f, true);
+    QVERIFY(f.images[L_aquilepli0]->isHidden());
+  }
+  QVERIFY(menee);
+  QVERIFY(glissee);
+}
+
+// Full screen (Ctrl+Shift+F) and a maximised window take the largest zoom at
+// which the table fits the screen, centred on its skin; back to a normal
+// window, the table is as it was.
+void ZoomTest::pleinecran_data() {
+  QTest::addColumn<bool>("plein");
+  QTest::newRow("Ctrl+Shift+F") << true;
+  QTest::newRow("maximised") << false;
+}
+
+void ZoomTest::pleinecran() {
+  QFETCH(bool, plein);
+  Repertoire rep;
+  SonMuet son;
+  HasardRapide hasard{1234};
+  F_Tarvine f(son, hasard, 0);
+  // On the 1920 x 1080 screen: the table's 668 x 446 pixels and the menu bar
+  // fit 2.25 times, not 2.5 times.
+  QScreen* ecran = QGuiApplication::screens().value(1);
+  QVERIFY(ecran);
+  f.winId();  // the native window, to put on that screen
+  f.windowHandle()->setScreen(ecran);
+  f.move(ecran->geometry().topLeft() + QPoint(50, 50));
+  f.synchronise();
+  f.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&f));
+  f.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&f));
+  QCOMPARE(f.zoom(), 1.0);
+  const QSize avant = f.size();
+  if (plein)
+    QTest::keySequence(&f, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+  else
+    f.showMaximized();
+  QTRY_COMPARE(f.frameGeometry().size(), ecran->availableGeometry().size());
+  QTRY_COMPARE(f.zoom(), 2.25);
+  QCOMPARE(f.M_Pleinecran->isChecked(), plein);
+  const QRect table = f.tapis()->geometry();
+  QCOMPARE(table.size(), QSize(f.echelle().px(LARGEUR_TABLE), f.echelle().px(HAUTEUR_TABLE)));
+  QVERIFY(std::abs(table.left() - (f.marge()->width() - table.right() - 1)) <= 1);
+  QVERIFY(std::abs(table.top() - (f.marge()->height() - table.bottom() - 1)) <= 1);
+  accord(f);
+  if (plein)
+    QTest::keySequence(&f, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+  else
+    f.showNormal();
+  QTRY_COMPARE(f.size(), avant);
+  QTRY_COMPARE(f.zoom(), 1.0);
+  QVERIFY(!f.M_Pleinecran->isChecked());
+}
+
+// A screen large enough for the larger zooms, and a laptop's beside it.
 int main(int argc, char** argv) {
   QTemporaryDir dir;
   const QString config = dir.filePath("ecran.json");
   QFile f(config);
   if (f.open(QIODevice::WriteOnly))
     f.write(R"({"screens": [{"name": "grand", "x": 0, "y": 0, "width": 3840, "height": 2160,
+                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+                {"name": "portable", "x": 3840, "y": 0, "width": 1920, "height": 1080,
                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
   f.close();
   qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
