@@ -50,7 +50,8 @@ bool CacheImages::lisible(const std::string& fichier) {
   return taille.isValid() && static_cast<qint64>(taille.width()) * taille.height() <= PIXELSMAX;
 }
 
-QPixmap CacheImages::fond(const std::string& fichier, std::array<int, 2> largeurs) const {
+QPixmap CacheImages::fond(const std::string& fichier, std::array<int, 2> largeurs,
+                          double agrandi) const {
   if (fichier.empty()) return {};
   // The game's own skins are made twice as wide as the window for dense
   // screens. On a screen with fewer pixels than that, such a skin is decoded
@@ -70,7 +71,7 @@ QPixmap CacheImages::fond(const std::string& fichier, std::array<int, 2> largeur
   // zoom, in device pixels; a picture that cannot be brought to that size is
   // one that cannot be read.
   // The game's own skins have larger ones for dense screens and zooms.
-  const double voulu = echelle();
+  const double voulu = echelle() * agrandi;
   QSize voulue;
   if (taille.isValid() && std::abs(voulu - rapport) > 1e-9)
     voulue = (QSizeF(taille) * (voulu / rapport)).toSize();
@@ -82,7 +83,7 @@ QPixmap CacheImages::fond(const std::string& fichier, std::array<int, 2> largeur
   if (image.isNull()) return {};
   QPixmap p = QPixmap::fromImage(std::move(image));
   if (p.isNull()) return {};
-  p.setDevicePixelRatio(voulue.isValid() ? dpr_ : rapport / zoom_);
+  p.setDevicePixelRatio(voulue.isValid() ? dpr_ : rapport / (zoom_ * agrandi));
   return p;
 }
 

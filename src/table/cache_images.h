@@ -31,7 +31,9 @@ class CacheImages {
   // A picture at its own size (a table skin), not cached; null on failure.
   // A picture twice as wide as one of the window's widths is the game's own,
   // made for dense screens, and is drawn at half its size.
-  QPixmap fond(const std::string& fichier, std::array<int, 2> largeurs) const;
+  // agrandi: the skin larger still by this factor, to cover a window larger
+  // than the table.
+  QPixmap fond(const std::string& fichier, std::array<int, 2> largeurs, double agrandi = 1) const;
 
   QSize taillecarte() const { return carte_; }
   // A new zoom and with it a new size of the card places: every card is

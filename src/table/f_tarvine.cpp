@@ -161,6 +161,9 @@ F_Tarvine::~F_Tarvine() {
 void F_Tarvine::construittable() {
   tapis_ = new Tapis(echelle_);
   marge_ = new Marge(tapis_, this);
+  marge_->metsource([this](double agrandi) {
+    return fond_.empty() ? QPixmap() : cache_.fond(fond_, largeursfond(), agrandi);
+  });
   setCentralWidget(marge_);
 
   // Labels first: they lie under the pictures and the buttons.

@@ -2,6 +2,8 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "table/tapis.h"
 
@@ -37,11 +39,26 @@ void Marge::paintEvent(QPaintEvent* e) {
   p.fillRect(e->rect(), QColor(0xC0, 0xFF, 0xC0));
   const QPixmap& fond = tapis_->fond();
   if (fond.isNull()) return;
-  const QSizeF taille = fond.deviceIndependentSize().scaled(size(), Qt::KeepAspectRatioByExpanding);
+  // A skin stretched to cover the window would blur: it is read again large
+  // enough, in quarter steps so that a window being resized seldom reads it.
+  const QSizeF propre = fond.deviceIndependentSize();
+  const double facteur = std::max(width() / propre.width(), height() / propre.height());
+  const QPixmap* image = &fond;
+  if (facteur > 1 + 1e-9 && source_) {
+    const double pas = std::ceil(facteur * 4 - 1e-9) / 4;
+    if (cle_ != fond.cacheKey() || pas != facteur_) {
+      agrandi_ = source_(pas);
+      cle_ = fond.cacheKey();
+      facteur_ = pas;
+    }
+    if (!agrandi_.isNull()) image = &agrandi_;
+  }
+  const QSizeF taille =
+      image->deviceIndependentSize().scaled(size(), Qt::KeepAspectRatioByExpanding);
   const QRectF cible(QPointF((width() - taille.width()) / 2, (height() - taille.height()) / 2),
                      taille);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawPixmap(cible, fond, fond.rect());
+  p.drawPixmap(cible, *image, image->rect());
 }
 
 }  // namespace tarvine

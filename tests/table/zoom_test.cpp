@@ -416,6 +416,7 @@ void ZoomTest::pleinecran() {
   SonMuet son;
   HasardRapide hasard{1234};
   F_Tarvine f(son, hasard, 0);
+  appliquehabillage(f.jeu(), 1);
   // On the 1920 x 1080 screen: the table's 668 x 446 pixels and the menu bar
   // fit 2.25 times, not 2.5 times.
   QScreen* ecran = QGuiApplication::screens().value(1);
@@ -442,6 +443,13 @@ void ZoomTest::pleinecran() {
   QVERIFY(std::abs(table.left() - (f.marge()->width() - table.right() - 1)) <= 1);
   QVERIFY(std::abs(table.top() - (f.marge()->height() - table.bottom() - 1)) <= 1);
   accord(f);
+  // The skin around the table has a pixel for each pixel of the screen.
+  QTRY_VERIFY(!f.marge()->fondagrandi().isNull());
+  const QPixmap& marge = f.marge()->fondagrandi();
+  QCOMPARE(marge.devicePixelRatio(), f.devicePixelRatio());
+  const QSizeF couverte = marge.deviceIndependentSize();
+  QVERIFY(couverte.width() >= f.marge()->width() - 1);
+  QVERIFY(couverte.height() >= f.marge()->height() - 1);
   if (plein)
     QTest::keySequence(&f, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
   else
