@@ -1,10 +1,13 @@
-// The Expert's speed: one decision at the start of a deal, in the middle and
-// in the endgame, over positions met in seeded deals; Confirmé's valuation of
-// a hand is the yardstick measured in the same run.
+// The Expert's speed: one decision at the start of a deal, in the middle,
+// with two draws left and in the endgame, over positions met in seeded
+// deals, and the spread of every decision of those deals; Confirmé's
+// valuation of a hand is the yardstick measured in the same run.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <vector>
@@ -18,10 +21,12 @@ namespace {
 
 using namespace tarvine;
 
-// The player's views when it is to play the first, the seventh and the
-// thirteenth trick (after the last draw), over a few seeded deals.
+// The player's views when it is to play the first, the seventh, the tenth
+// (two draws left: searched to the end through the draws) and the
+// thirteenth trick (after the last draw), and at every turn, over a few
+// seeded deals.
 struct Positions {
-  std::vector<expert::Vue> debut, milieu, fin;
+  std::vector<expert::Vue> debut, milieu, tirages, fin, toutes;
   Positions() {
     std::string dossier = (std::filesystem::temp_directory_path() / "bench-expert-XXXXXX").string();
     if (!mkdtemp(dossier.data())) return;
@@ -40,8 +45,10 @@ struct Positions {
       const int cle = static_cast<int>(partie.donnes) * 32 + j.nbplis;
       if (!ajouer || cle == dernier) return;
       dernier = cle;
+      toutes.push_back(expert::vuede(j, 0));
       if (j.nbplis == 0) debut.push_back(expert::vuede(j, 0));
       if (j.nbplis == 6) milieu.push_back(expert::vuede(j, 0));
+      if (j.nbplis == 9) tirages.push_back(expert::vuede(j, 0));
       if (j.nbplis == 12) fin.push_back(expert::vuede(j, 0));
     };
     partie.joue(erreurs);
@@ -71,10 +78,47 @@ void decisions(benchmark::State& state, const std::vector<expert::Vue>& vues) {
 
 void BM_ExpertDebut(benchmark::State& state) { decisions(state, positions().debut); }
 void BM_ExpertMilieu(benchmark::State& state) { decisions(state, positions().milieu); }
+void BM_ExpertDeuxTirages(benchmark::State& state) { decisions(state, positions().tirages); }
 void BM_ExpertFin(benchmark::State& state) { decisions(state, positions().fin); }
 BENCHMARK(BM_ExpertDebut)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExpertMilieu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpertDeuxTirages)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExpertFin)->Unit(benchmark::kMillisecond);
+
+double cpums() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Every decision of the player's side over the seeded deals, each timed on
+// this thread's processor clock, so that other programs on the machine do
+// not count: the median, 95th percentile and slowest, in milliseconds.
+void BM_ExpertChaqueDecision(benchmark::State& state) {
+  const auto& vues = positions().toutes;
+  if (vues.empty()) {
+    state.SkipWithError("no position");
+    return;
+  }
+  std::vector<double> durees;
+  for (auto _ : state) {
+    durees.clear();
+    for (size_t i = 0; i < vues.size(); ++i) {
+      const double debut = cpums();
+      benchmark::DoNotOptimize(expert::decide(vues[i], i + 1));
+      durees.push_back(cpums() - debut);
+    }
+  }
+  std::sort(durees.begin(), durees.end());
+  auto rang = [&durees](double q) {
+    return durees[static_cast<size_t>(q * static_cast<double>(durees.size() - 1) + 0.5)];
+  };
+  state.counters["decisions"] = static_cast<double>(durees.size());
+  state.counters["p50_ms"] = rang(0.5);
+  state.counters["p95_ms"] = rang(0.95);
+  state.counters["max_ms"] = durees.back();
+}
+BENCHMARK(BM_ExpertChaqueDecision)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The yardstick: Confirmé values its hand once.
 void BM_ConfirmeRepere(benchmark::State& state) {
