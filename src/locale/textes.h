@@ -218,6 +218,21 @@ struct TextesHistorique {
   bool operator==(const TextesHistorique&) const = default;
 };
 
+// What a screen reader says of the table. "%1" stands for a card's name or
+// a number.
+struct TextesLecteur {
+  std::array<std::string, 9> rangs{};  // by rank 1..8: seven .. ace
+  std::string de;                      // between rank and suit: "Valet de Pique"
+  std::string cachee;                  // a card seen from its back
+  std::string levee;                   // after a card raised for a declaration
+  std::string pioche, pioche1, piochevide;
+  std::string talon;
+  std::string carteordi, cartejoueur;  // the trick's two places
+  std::string ordivide, joueurvide;    // the same, empty
+  std::string scorevous, scorelui;
+  bool operator==(const TextesLecteur&) const = default;
+};
+
 struct Textes {
   // A new set of texts is French, ready to show.
   Textes();
@@ -251,6 +266,7 @@ struct Textes {
   TextesSonpli fenetresonpli;
   TextesAide fenetreaide;
   TextesHistorique fenetrehistorique;
+  TextesLecteur lecteur;
 
   bool operator==(const Textes&) const = default;
 };

@@ -115,6 +115,22 @@ void textesanglais(Textes& t) {
 
   fenetresanglais(t);
 
+  TextesLecteur& l = t.lecteur;
+  l.rangs = {"", "Seven", "Eight", "Nine", "Jack", "Queen", "King", "Ten", "Ace"};
+  l.de = " of ";
+  l.cachee = "face-down card";
+  l.levee = ", raised for the declaration";
+  l.pioche = "Stock: %1 cards";
+  l.pioche1 = "Stock: 1 card";
+  l.piochevide = "Stock empty";
+  l.talon = "Turned-up card: %1";
+  l.carteordi = "Computer's card: %1";
+  l.cartejoueur = "Your card: %1";
+  l.ordivide = "Computer's card: none";
+  l.joueurvide = "Drop zone of your card, empty";
+  l.scorevous = "Your points: %1";
+  l.scorelui = "Computer's points: %1";
+
   t.messagesplis = {"", "You don't have any tricks !", "Computer doesn't have tricks !"};
   t.messagesdepart = {"", "It is your turn to begin ...", "It is my turn to begin ...",
                       "Who begins ?"};

@@ -115,6 +115,22 @@ void textesfrancais(Textes& t) {
 
   fenetresfrancais(t);
 
+  TextesLecteur& l = t.lecteur;
+  l.rangs = {"", "Sept", "Huit", "Neuf", "Valet", "Dame", "Roi", "Dix", "As"};
+  l.de = " de ";
+  l.cachee = "carte cachée";
+  l.levee = ", levée pour l'annonce";
+  l.pioche = "Pioche : %1 cartes";
+  l.pioche1 = "Pioche : 1 carte";
+  l.piochevide = "Pioche vide";
+  l.talon = "Talon : %1";
+  l.carteordi = "Carte de l'ordinateur : %1";
+  l.cartejoueur = "Votre carte : %1";
+  l.ordivide = "Carte de l'ordinateur : aucune";
+  l.joueurvide = "Zone de dépôt de votre carte, vide";
+  l.scorevous = "Vos points : %1";
+  l.scorelui = "Points de l'ordinateur : %1";
+
   t.messagesplis = {"", "Vous n'avez pas de Plis !", "L'ordinateur n'a pas de pli !"};
   t.messagesdepart = {"", "A vous de commencer ...", "Je commence ...", "Qui commence ?"};
   t.messagesannonces = {

@@ -22,6 +22,7 @@
 #include "engine/partie.h"
 #include "engine/pli.h"
 #include "engine/voirplis.h"
+#include "locale/noms_lecteur.h"
 #include "settings/premier_lancement.h"
 #include "settings/scores.h"
 #include "table/etiquette_contour.h"
@@ -35,6 +36,7 @@
 #include "table/tapis.h"
 #include "ui/place_fenetre.h"
 #include "ui/polices.h"
+#include "ui/texte.h"
 #include "windows/boite_message.h"
 #include "windows/f_historique.h"
 #include "windows/f_mesplis.h"
@@ -523,6 +525,9 @@ void F_Tarvine::montrerannonceordi(const std::string& titre, int largeur,
   std::vector<std::string> fichiers;
   for (const auto& c : cartes) fichiers.push_back(fichiercarte(jeu_, c.carte));
   F_annonceordi fenetre(echelle_, cache_, titre, largeur, cartes, fichiers, this);
+  for (const auto& c : cartes)
+    if (c.place >= 0 && c.place < 5)
+      fenetre.carteann[c.place]->setAccessibleName(q(nomcartelu(jeu_, c.carte)));
   const Occupe occupe(occupe_);
   fenetre.exec();
 }

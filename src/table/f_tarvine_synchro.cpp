@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "locale/noms_lecteur.h"
 #include "table/f_debut2.h"
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
@@ -14,6 +15,12 @@ namespace tarvine {
 namespace {
 
 QColor rvb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+// A new name is told to the screen reader (Qt raises NameChanged).
+void nomme(QWidget* w, const std::string& nom) {
+  const QString n = q(nom);
+  if (w->accessibleName() != n) w->setAccessibleName(n);
+}
 
 void couleurtexte(QLabel* l, uint32_t texte) {
   QPalette p = l->palette();
@@ -114,6 +121,10 @@ void F_Tarvine::synchronise() {
   if (annulesept->isHidden() == t.annulesept) annulesept->setHidden(!t.annulesept);
 
   gardefocus(focusmain);
+
+  // What a screen reader says of each card and of the stock and scores.
+  for (int lieu = 0; lieu < L_Computer0; ++lieu) nomme(images[lieu], nomlieulu(jeu_, lieu));
+  for (int e : {E_Pioche, E_Scorevous, E_Scorelui}) nomme(libelles[e], nometiquettelue(jeu_, e));
 
   // Timer3 runs while the seven countdown does.
   if (t.timer3actif && !Timer3.isActive()) Timer3.start();

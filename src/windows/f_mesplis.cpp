@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "engine/voirplis.h"
+#include "locale/noms_lecteur.h"
 #include "ui/centrage.h"
 #include "ui/texte.h"
 
@@ -11,6 +12,7 @@ namespace tarvine {
 F_mesplis::F_mesplis(const Jeu& jeu, const Echelle& e, ImagesPlis images, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      textes_(jeu),
       echelle_(e),
       images_(std::move(images)) {
   setObjectName("F_mesplis");
@@ -34,6 +36,7 @@ void F_mesplis::prepare(const std::vector<std::string>& f) {
   for (int i = 0; i < 32; ++i) {
     fichiers[i] = i < n ? f[i] : std::string();
     Plis[i]->setPixmap(i < n ? images_(fichiers[i]) : QPixmap());
+    Plis[i]->setAccessibleName(q(nomimagelu(textes_, fichiers[i])));
     Plis[i]->setVisible(i < n);
   }
   setFixedSize(echelle_.px(largeurmesplis(n)), echelle_.px(HAUTEUR_MESPLIS));

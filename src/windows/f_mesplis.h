@@ -32,6 +32,7 @@ class F_mesplis : public QDialog {
   std::array<std::string, 32> fichiers{};
 
  private:
+  const Textes& textes_;
   Echelle echelle_;
   ImagesPlis images_;
 };

@@ -133,6 +133,13 @@ F_Niveaux::F_Niveaux(Jeu& jeu, const Echelle& e, QWidget* parent)
   OK = controle<QPushButton>(this, "OK", e.rect(5040, 4050, 1455, 375));
   OK->setDefault(true);
 
+  // A screen reader names each slider and list by the label beside it.
+  Label3->setBuddy(Tempsattente);
+  auseptattentelabel->setBuddy(tpssept);
+  Label4->setBuddy(listemusique);
+  Label5->setBuddy(listefondjeu);
+  Label6->setBuddy(listefondcarte);
+
   relie();
   mettextes();
   affiche();
@@ -255,6 +262,7 @@ void F_Niveaux::affiche() {
   tpssept->setValue(o.tpssept);
   tpssept->setEnabled(o.tpsseptactif);
   result->setText(q(o.result));
+  tpssept->setAccessibleDescription(q(o.result));  // its value in words
   result->setVisible(o.resultvisible);
   Tempsattente->setValue(o.tempsattente);
 

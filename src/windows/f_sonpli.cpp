@@ -1,4 +1,5 @@
 #include "windows/f_sonpli.h"
+#include "locale/noms_lecteur.h"
 #include "ui/centrage.h"
 #include "ui/texte.h"
 
@@ -40,6 +41,7 @@ void F_sonpli::prepare(const std::vector<std::string>& f) {
   for (std::size_t i = 0; i < Plis.size(); ++i) {
     fichiers[i] = i < f.size() ? f[i] : std::string();
     Plis[i]->setPixmap(fichiers[i].empty() ? QPixmap() : images_(fichiers[i]));
+    Plis[i]->setAccessibleName(q(nomimagelu(jeu_, fichiers[i])));
     Plis[i]->setVisible(!fichiers[i].empty());
   }
   centresur(*this, parentWidget());

@@ -160,6 +160,9 @@ bool frmaide::charge() {
   const DocumentAide d = documentaide(jeu_, modeaide);
   setWindowTitle(q(d.titre));
   regle->setText(q(d.titre));
+  // A screen reader names the document and the title's picture by the title.
+  zonetexte->setAccessibleName(q(d.titre));
+  Picture->setAccessibleName(q(d.titre));
   std::string html;
   if (!lisdocumentaide(d.fichier, html)) {
     // Hidden before the box, so that the box closing cannot make the window
