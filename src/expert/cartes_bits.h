@@ -11,15 +11,9 @@ namespace tarvine::expert {
 
 constexpr int AUCUNE_CARTE = -1;
 
-inline int code(const Carte& c) {
-  const int s = indexcouleur(c.couleur);
-  if (s < 0 || c.rang < 1 || c.rang > 8) return AUCUNE_CARTE;
-  return s * 8 + c.rang - 1;
-}
-inline Carte carte(int code) {
-  if (code < 0 || code > 31) return CARTE_VIDE;
-  return Carte{static_cast<int16_t>(code % 8 + 1), COULEURS[code / 8]};
-}
+// The code is the card's identity in the pack.
+inline int code(const Carte& c) { return identitecarte(c); }
+inline Carte carte(int code) { return code < 0 || code > 31 ? CARTE_VIDE : cartedidentite(code); }
 inline uint32_t bit(int code) { return code < 0 ? 0u : 1u << code; }
 inline int rang(int code) { return code % 8 + 1; }
 inline int couleur(int code) { return code / 8; }
