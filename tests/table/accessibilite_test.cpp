@@ -16,6 +16,7 @@
 #include "sound/son_muet.h"
 #include "support/dossier_temporaire.h"
 #include "support/modal.h"
+#include "support/table_essai.h"
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
 #include "table/pause.h"
@@ -26,16 +27,8 @@ using tarvine::test::Repondeur;
 
 namespace {
 
-struct Table {
-  test::DossierTemporaire rep{".jpg", ".rtf"};
-  SonMuet son;
-  HasardRapide hasard{4};
-  F_Tarvine fenetre;
-
-  explicit Table(int16_t langue) : fenetre(son, hasard, langue) {
-    hasard.fige(true);
-    fenetre.fin = [] {};
-  }
+struct Table : test::TableEssai {
+  explicit Table(int16_t langue) : TableEssai(langue, 4) {}
 };
 
 // The roles of what a player reads or acts on; frames, panes and windows

@@ -14,6 +14,7 @@
 #include "support/controle_donne.h"
 #include "support/dossier_temporaire.h"
 #include "support/modal.h"
+#include "support/table_essai.h"
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
 #include "table/pause.h"
@@ -25,17 +26,7 @@ using tarvine::test::Repondeur;
 
 namespace {
 
-struct Table {
-  test::DossierTemporaire rep{".jpg", ".rtf"};
-  SonMuet son;
-  HasardRapide hasard;
-  F_Tarvine fenetre;
-
-  Table(int16_t langue, uint64_t graine) : hasard(graine), fenetre(son, hasard, langue) {
-    hasard.fige(true);
-    fenetre.fin = [] {};
-  }
-};
+using Table = test::TableEssai;
 
 // A key, where a key typed by the player goes: to the control with the focus.
 void touche(F_Tarvine& f, Qt::Key k, Qt::KeyboardModifiers m = {}) {

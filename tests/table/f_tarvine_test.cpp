@@ -24,6 +24,7 @@
 #include "sound/son_muet.h"
 #include "support/dossier_temporaire.h"
 #include "support/modal.h"
+#include "support/table_essai.h"
 #include "table/cache_images.h"
 #include "table/carte_simple.h"
 #include "table/f_annonceordi.h"
@@ -39,21 +40,7 @@ using tarvine::test::Repondeur;
 
 namespace {
 
-// A window that records its end instead of ending the test.
-struct Table {
-  // A fresh working directory holding the game directory's pictures, so that
-  // each window starts with a new settings file.
-  test::DossierTemporaire rep{".jpg", ".rtf"};
-  SonMuet son;
-  HasardRapide hasard{1234};
-  F_Tarvine fenetre;
-  bool fini = false;
-
-  explicit Table(int16_t langue) : fenetre(son, hasard, langue) {
-    hasard.fige(true);
-    fenetre.fin = [this] { fini = true; };
-  }
-};
+using Table = test::TableEssai;
 
 // Every picture and label of the window agrees with the table model.
 void accord(F_Tarvine& f) {
