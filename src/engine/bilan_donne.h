@@ -1,8 +1,9 @@
 #pragma once
 // What is kept of a finished deal in the player's history, and the door the
 // history writer stands behind. The game fills the summary as the deal goes
-// and hands it over once the result has been shown.
+// and hands it over once the result is known, before the score sheet shows it.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -49,6 +50,12 @@ class Historien {
   virtual void enregistre(const BilanDonne& bilan) = 0;
   // The trouble met since the last call, if any.
   virtual AlerteHistorique alerte() { return AlerteHistorique::Aucune; }
+  // Waits until every deal handed over is written (or given up), at most
+  // delai; false when the delay ran out.
+  virtual bool attendsvide(std::chrono::milliseconds delai) {
+    (void)delai;
+    return true;
+  }
 };
 
 }  // namespace tarvine

@@ -3,6 +3,7 @@
 // and the tests hang one on Jeu::journal to follow a deal move by move.
 
 #include <array>
+#include <chrono>
 #include <vector>
 
 #include "engine/carte.h"
@@ -37,9 +38,19 @@ class Journal {
   }
   // The deal is over (called as the deal's end begins, before any result is shown).
   virtual void fin() {}
+  // The result of the deal is known, its score sheet about to be shown: res
+  // and niveau as resultat takes them.
+  virtual void resultatconnu(int res, int niveau) { (void)res, (void)niveau; }
   // The result of the deal was shown (the score sheet was closed), before the
-  // question whether to go on: res and niveau as resultat takes them.
+  // question whether to go on.
   virtual void resultatmontre(int res, int niveau) { (void)res, (void)niveau; }
+
+  // Waits until what this observer handed to another thread is done with,
+  // at most delai; false when the delay ran out.
+  virtual bool attendsvide(std::chrono::milliseconds delai) {
+    (void)delai;
+    return true;
+  }
 };
 
 }  // namespace tarvine

@@ -74,18 +74,27 @@ void JournalBilan::fin() {
   if (suivant_) suivant_->fin();
 }
 
-void JournalBilan::resultatmontre(int res, int niveau) {
+void JournalBilan::resultatconnu(int res, int niveau) {
   if (finie_) {
     finie_ = false;
     if (niveau == MATCH) bilan_.gagnantmatch = res == GAGNE ? 0 : 1;
     historien_.enregistre(bilan_);
   }
+  if (suivant_) suivant_->resultatconnu(res, niveau);
+}
+
+void JournalBilan::resultatmontre(int res, int niveau) {
   const AlerteHistorique a = historien_.alerte();
   if (a != AlerteHistorique::Aucune && !prevenu_) {
     prevenu_ = true;
     jeu_.ihm.boitemessage(textealerte(jeu_, a), style::OK | style::EXCLAMATION, "Tarvine");
   }
   if (suivant_) suivant_->resultatmontre(res, niveau);
+}
+
+bool JournalBilan::attendsvide(std::chrono::milliseconds delai) {
+  const bool fait = historien_.attendsvide(delai);
+  return (!suivant_ || suivant_->attendsvide(delai)) && fait;
 }
 
 std::string JournalBilan::textealerte(const Jeu& jeu, AlerteHistorique a) {

@@ -1,7 +1,9 @@
 #pragma once
 // Follows the deals as an observer of the game's events, fills the summary
-// of each, and hands a finished deal to the history once its result has been
-// shown. Any other observer is placed behind it and sees every event too.
+// of each, and hands a finished deal to the history once its result is
+// known, before the score sheet shows it: the history opened from that sheet
+// has the deal. Trouble with the history is told once the sheet is closed.
+// Any other observer is placed behind it and sees every event too.
 
 #include "engine/bilan_donne.h"
 #include "engine/jeu.h"
@@ -11,7 +13,7 @@ namespace tarvine {
 class JournalBilan : public Journal {
  public:
   JournalBilan(Jeu& jeu, Historien& historien, Journal* suivant = nullptr);
-  // A deal whose result was shown but not yet handed over is handed over now.
+  // A finished deal not yet handed over is handed over now.
   ~JournalBilan() override;
 
   void donne() override;
@@ -22,7 +24,9 @@ class JournalBilan : public Journal {
   void echange(int camp, const Carte& sept, const Carte& talon) override;
   void annonce(int camp, const char* type, const std::vector<Carte>& cartes, int points) override;
   void fin() override;
+  void resultatconnu(int res, int niveau) override;
   void resultatmontre(int res, int niveau) override;
+  bool attendsvide(std::chrono::milliseconds delai) override;
 
   // The text of an alert in the current language.
   static std::string textealerte(const Jeu& jeu, AlerteHistorique a);
@@ -35,7 +39,7 @@ class JournalBilan : public Journal {
   Journal* suivant_;
   BilanDonne bilan_;
   bool encours_ = false;  // a deal is being followed
-  bool finie_ = false;    // it is over, its result not shown yet
+  bool finie_ = false;    // it is over, not handed over yet
   bool prevenu_ = false;  // the player was told of a trouble this session
 };
 

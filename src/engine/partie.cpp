@@ -120,6 +120,7 @@ void resultat(Jeu& jeu, int res, int niveau) {
   if (res == PERDU) jeu.son.jouerson(niveau == MATCH ? "defaite2.WAV" : "defaite.WAV");
   if (res == GAGNE) jeu.son.jouerson(niveau == MATCH ? "gain2.WAV" : "gain.WAV");
   ecritstats(jeu);
+  if (jeu.journal) jeu.journal->resultatconnu(res, niveau);
   jeu.ihm.montrerscores();
   if (jeu.journal) jeu.journal->resultatmontre(res, niveau);
 

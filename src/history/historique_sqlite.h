@@ -25,9 +25,9 @@ class HistoriqueSqlite : public Historien {
   void enregistre(const BilanDonne& bilan) override;
   AlerteHistorique alerte() override;
 
-  // For the tests and tarvine-sim: waits until nothing is left to write, or
-  // the history is given up; false after the delay.
-  bool attendsvide(std::chrono::milliseconds delai);
+  // Waits until nothing is left to write, or the history is given up; false
+  // after the delay.
+  bool attendsvide(std::chrono::milliseconds delai) override;
   long ecrites() const;
   long occupations() const;  // tries that found the file held by another program
   bool abandonne() const;

@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -49,6 +50,11 @@
 namespace tarvine {
 
 namespace {
+
+// How long the history window waits for the deals still being written (the
+// one just ended, when it opens from its score sheet); a writer held up by
+// another program does not hold the table longer.
+constexpr auto ATTENTE_HISTORIQUE = std::chrono::seconds(2);
 
 // Lefts of the table's pictures, in twips (tops come from the table model).
 double gauche(int lieu) {
@@ -514,6 +520,7 @@ void F_Tarvine::montrerhistorique() {
   // the table, or over the score sheet it was asked from.
   if (!F_Historique_)
     F_Historique_ = new F_Historique(jeu_, echelle_, QStringLiteral("historique.sqlite"), this);
+  if (jeu_.journal) jeu_.journal->attendsvide(ATTENTE_HISTORIQUE);
   synchronise();
   const Occupe occupe(occupe_);
   F_Historique_->ouvre();

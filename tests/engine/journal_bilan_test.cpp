@@ -16,10 +16,13 @@ struct FauxHistorien : Historien {
     bilans.push_back(b);
     feuilles.push_back(ihm.scores);
   }
-  AlerteHistorique alerte() override { return prochaine; }
+  AlerteHistorique alerte() override {
+    alertes.push_back(ihm.scores);
+    return prochaine;
+  }
   const FauxIhm& ihm;
   std::vector<BilanDonne> bilans;
-  std::vector<int> feuilles;
+  std::vector<int> feuilles, alertes;  // score sheets shown at each call
   AlerteHistorique prochaine = AlerteHistorique::Aucune;
 };
 
@@ -44,7 +47,7 @@ struct Bilan : ::testing::Test {
   }
 };
 
-TEST_F(Bilan, AFinishedDealIsHandedOverOnceAfterTheScoreSheet) {
+TEST_F(Bilan, AFinishedDealIsHandedOverOnceBeforeTheScoreSheet) {
   JournalBilan bilan(t.jeu, historien);
   t.jeu.journal = &bilan;
   t.jeu.niveau = 2;
@@ -53,7 +56,8 @@ TEST_F(Bilan, AFinishedDealIsHandedOverOnceAfterTheScoreSheet) {
   t.jeu.numeromatch = 4;
   joue(80, 50, true);
   ASSERT_EQ(historien.bilans.size(), 1u);
-  EXPECT_EQ(historien.feuilles[0], 1);  // the result was shown first
+  // Before the sheet shows the result: the history opened from it has the deal.
+  EXPECT_EQ(historien.feuilles[0], 0);
   const BilanDonne& b = historien.bilans[0];
   EXPECT_GT(b.fin, 1'700'000'000);
   EXPECT_EQ(b.niveau, 2);
@@ -107,13 +111,22 @@ TEST_F(Bilan, TroubleIsToldOnceASessionInTheCurrentLanguage) {
   joue(80, 50);
   joue(30, 50);
   int alertes = 0;
-  for (const Boite& b : t.ihm.boites) {
+  for (size_t i = 0; i < t.ihm.boites.size(); ++i) {
+    const Boite& b = t.ihm.boites[i];
     if (b.texte != t.jeu.fenetrehistorique.inaccessible) continue;
     ++alertes;
     EXPECT_EQ(b.titre, "Tarvine");
     EXPECT_NE(b.texte.find("history"), std::string::npos);
+    // Just before the question whether to go on.
+    ASSERT_LT(i + 1, t.ihm.boites.size());
+    const std::string& question = t.ihm.boites[i + 1].texte;
+    EXPECT_TRUE(question == t.jeu.messagespartie[PARTIE_CONTINUER] ||
+                question == t.jeu.messagespartie[PARTIE_REJOUER])
+        << question;
   }
   EXPECT_EQ(alertes, 1);
+  // Asked once each score sheet was closed.
+  EXPECT_EQ(historien.alertes, (std::vector<int>{1, 2}));
   EXPECT_EQ(historien.bilans.size(), 2u);  // the game hands them over all the same
 }
 
