@@ -86,6 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
             {"font-family:'Ax'"}},
         Cas{"code page 1252", R"({\rtf1 \'e9t\'e9 \'80 \'93ok\'94 \'c0 \'ff})", "été € “ok” À ÿ\n"},
         Cas{"octet non defini", R"({\rtf1 \'81})", "\xEF\xBF\xBD\n"},
+        // Every byte of the range where 1252 differs from Latin-1, in order.
+        Cas{"code page 1252 de 80 a 9F",
+            R"({\rtf1 \'80\'81\'82\'83\'84\'85\'86\'87\'88\'89\'8a\'8b\'8c\'8d\'8e\'8f)"
+            R"(\'90\'91\'92\'93\'94\'95\'96\'97\'98\'99\'9a\'9b\'9c\'9d\'9e\'9f})",
+            "€\uFFFD‚ƒ„…†‡ˆ‰Š‹Œ\uFFFDŽ\uFFFD\uFFFD‘’“”•–—˜™š›œ\uFFFDžŸ\n"},
         Cas{"octets non echappes", "{\\rtf1 \xe9t\xe9}", "été\n"},
         Cas{"unicode", R"({\rtf1 \u233?t\u233? \u-223?})", "été Ａ\n"},
         Cas{"unicode uc2", R"({\rtf1 \uc2\u233XYz})", "éz\n"},
