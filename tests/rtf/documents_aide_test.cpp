@@ -144,7 +144,12 @@ INSTANTIATE_TEST_SUITE_P(Aides, DocumentAide,
                                                "Jouer au clavier",
                                                "Flèche gauche",
                                                "Espace",
-                                               "Échap"}},
+                                               "Échap",
+                                               "L’historique des donnes",
+                                               "Historique...",
+                                               "Les 100 dernières donnes",
+                                               "Exporter…",
+                                               "historique.sqlite"}},
                                          Aide{"etarvine2.rtf",
                                               {"How to play",
                                                "Declaration...",
@@ -168,7 +173,12 @@ INSTANTIATE_TEST_SUITE_P(Aides, DocumentAide,
                                                "Playing with the keyboard",
                                                "Left arrow",
                                                "Space",
-                                               "Escape"}}));
+                                               "Escape",
+                                               "The history of deals",
+                                               "History...",
+                                               "The last 100 deals",
+                                               "Export…",
+                                               "historique.sqlite"}}));
 
 }  // namespace
 }  // namespace tarvine
