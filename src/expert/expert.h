@@ -30,8 +30,12 @@ enum class Raison {
 constexpr int NB_RAISONS = 12;
 
 struct Reglages {
-  int mondes = 40;        // sampled worlds per decision
-  int plis = 3;           // tricks searched while the stock lasts
+  int mondes = 40;  // sampled worlds per decision
+  // Tricks searched while the stock lasts, then the evaluation. In a sampled
+  // world both sides know which cards they will draw; searched deeper, they
+  // plan around those draws and the Expert learns to fear leads it need not
+  // fear. One trick, then the hands weighed, plays better.
+  int plis = 1;
   int tiragesfinaux = 2;  // with this many draws left or fewer, search to the end
 };
 

@@ -105,9 +105,15 @@ int evaluation(const Position& p) {
   int v = 0;
   uint32_t pioche = 0;
   for (int i = p.ip; i < p.np; ++i) pioche |= bit(p.pioche[i]);
+  // The trump seven held while the turned-up card lies on the table is worth
+  // that card: its side exchanges it at its next turn.
+  const int sept = p.atout * 8;
+  const int talon = p.piocheepuisee() ? sept : p.pioche[p.np - 1];
   for (int camp = 0; camp < 2; ++camp) {
     int h = 0;
-    for (uint32_t m = p.main[camp]; m; m &= m - 1) h += valeurcarte(premier(m), p.atout);
+    uint32_t main = p.main[camp];
+    if ((main & bit(sept)) && talon != sept) main = (main & ~bit(sept)) | bit(talon);
+    for (uint32_t m = main; m; m &= m - 1) h += valeurcarte(premier(m), p.atout);
     h += annoncesattendues(p.main[camp], p.atout, p.annonces[camp], (p.np - p.ip) / 2);
     h += annoncesatirer(p.main[camp], pioche, p.atout, p.annonces[camp]);
     v += camp == 1 ? h : -h;

@@ -13,7 +13,7 @@ namespace tarvine::expert {
 
 constexpr int ECHELLE = 4;  // quarter points
 constexpr int JUSQUALAFIN = 99;
-constexpr int BONUS_GAIN = 20 * ECHELLE;
+constexpr int BONUS_GAIN = 50 * ECHELLE;
 
 class Recherche {
  public:

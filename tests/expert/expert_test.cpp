@@ -143,6 +143,34 @@ TEST(ExpertRecherche, TheEvaluationCountsACombinationStillToDraw) {
       }
 }
 
+// The trump seven is worth the turned-up card while that card lies on the
+// table (its side exchanges at its next turn), and a seven once it is gone.
+TEST(ExpertRecherche, TheTrumpSevenIsWorthTheTurnedUpCard) {
+  auto k = [](int s, int r) { return s * 8 + r - 1; };  // suit index, rank 1..8
+  auto position = [&](uint32_t main1, int talon, bool surtable) {
+    expert::Position p;
+    p.atout = 2;
+    p.main[1] = main1 | bit(k(0, 2));
+    p.main[0] = bit(k(1, 2)) | bit(k(1, 3));
+    p.pioche[0] = static_cast<uint8_t>(k(3, 2));
+    p.pioche[1] = static_cast<uint8_t>(talon);
+    p.np = 2;
+    p.ip = surtable ? 0 : 2;
+    return p;
+  };
+  const int sept = k(2, 1), as = k(2, 8);
+  EXPECT_EQ(expert::evaluation(position(bit(sept), as, true)),
+            expert::evaluation(position(bit(as), sept, true)));
+  EXPECT_LT(expert::evaluation(position(bit(sept), as, false)),
+            expert::evaluation(position(bit(as), sept, false)));
+  // Camp 0 holding it: the same worth, on its side.
+  expert::Position p = position(0, as, true), q = position(0, as, true);
+  p.main[0] |= bit(sept);
+  q.main[0] |= bit(as);
+  q.pioche[1] = static_cast<uint8_t>(sept);
+  EXPECT_EQ(expert::evaluation(p), expert::evaluation(q));
+}
+
 // The pack's rows hold the cards that are in no hand, so that a position
 // made by hand is a whole deal: what is not in a hand is in the tricks.
 void plisderriere(Jeu& jeu) {
