@@ -65,6 +65,13 @@ bool sur(uint32_t adverse, int k, int atout, bool mene, int table) {
   return (adverse & masquecouleur(s)) || !(adverse & masquecouleur(atout));
 }
 
+// No higher card of k's suit is left to play, as far as the side can see:
+// each one is in the tricks or in its own hand.
+bool maitresse(const Vue& v, int k) {
+  const uint32_t dessus = masquecouleur(couleur(k)) & ~((bit(k) << 1) - 1);
+  return (dessus & ~(v.joues | mainde(v))) == 0;
+}
+
 Raison raisonde(const Vue& v, const Position& p, int k, int nlegaux) {
   if (nlegaux == 1) return Raison::Seule;
   const int atout = p.atout;
@@ -85,7 +92,8 @@ Raison raisonde(const Vue& v, const Position& p, int k, int nlegaux) {
   }
   if (p.piocheepuisee() && sur(p.main[1 - v.camp], k, atout, true, -1)) return Raison::Maitresse;
   if (couleur(k) == atout) return Raison::Atout;
-  if (tientatout && points(k) <= 4) return Raison::GardeAtout;
+  if (points(k) >= 10) return maitresse(v, k) ? Raison::Maitresse : Raison::Forte;
+  if (tientatout) return Raison::GardeAtout;
   return Raison::EntamePetit;
 }
 
@@ -110,6 +118,15 @@ std::vector<std::vector<int>> annoncesavec(const Vue& v, int slot) {
   }
   r.push_back(cartes);
   return r;
+}
+
+Raison raisonpour(const Vue& v, int slot) {
+  Inconnues in;
+  if (slot < 0 || slot > 4 || v.main[slot].vide() || !inconnues(v, in)) return Raison::Aucune;
+  HasardRapide h(grainepour(v, 0));
+  Position p = tiremonde(v, in, h);
+  avantdejouer(p);
+  return raisonde(v, p, code(v.main[slot]), nombre(coupslegaux(p)));
 }
 
 uint64_t grainepour(const Vue& v, uint64_t graine) {

@@ -26,8 +26,9 @@ enum class Raison {
   Atout,        // leads trumps
   Annonce,      // announces with this card
   EntamePetit,  // leads low
+  Forte,        // leads a ten or an ace that is not the master of its suit
 };
-constexpr int NB_RAISONS = 12;
+constexpr int NB_RAISONS = 13;
 
 struct Reglages {
   int mondes = 40;  // sampled worlds per decision
@@ -47,6 +48,9 @@ struct Decision {
 
 // The card to play. graine seeds the sampled worlds.
 Decision decide(const Vue& v, uint64_t graine, const Reglages& r = Reglages{});
+
+// Why the side would play the card of slot, as the hint says it.
+Raison raisonpour(const Vue& v, int slot);
 
 // The announcements the side makes as it plays the card of slot: the quinte
 // when its five cards are tens and aces, and the best mariage, tierce or

@@ -24,7 +24,7 @@ struct TextesTarvine {
   // The hint: its menu entry, the caption's start, and the reasons the
   // Expert gives, by expert::Raison.
   std::string conseil, debutconseil;
-  std::array<std::string, 12> raisonsconseil{};
+  std::array<std::string, 13> raisonsconseil{};
 
   std::string auseptmessage;  // label inside CAtout during the seven pause
   std::string annulesept;     // its button

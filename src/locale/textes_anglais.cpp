@@ -37,7 +37,8 @@ void fenetresanglais(Textes& t) {
                       "a master card",
                       "draws out the trumps",
                       "declares with this card",
-                      "leads low"};
+                      "leads low",
+                      "plays a high card"};
   f.auseptmessage = "To the 7 !";
   f.annulesept = "Stop";
   f.Label3 = "Stock";

@@ -37,7 +37,8 @@ void fenetresfrancais(Textes& t) {
                       "carte maîtresse",
                       "fait tomber les atouts",
                       "annonce avec cette carte",
-                      "entame petit"};
+                      "entame petit",
+                      "joue une grosse carte"};
   f.auseptmessage = "Au Sept !";
   f.annulesept = "Terminer";
   f.Label3 = "Cartes à Piocher";

@@ -189,6 +189,28 @@ void retourne(Jeu& jeu) {
   jeu.paquet[10].couleur = jeu.talon.couleur;
 }
 
+// The hint's caption for a lead: a sure card, a trump, a ten or an ace with
+// or without a higher card of its suit still out, a small card.
+TEST(ExpertConseil, ALeadIsToldForWhatItIs) {
+  // Clubs are trumps, the stock is used up; the player still holds the ace
+  // of spades and a small heart.
+  Position pos({"8H", "7P", "1C", "3T", "7C"}, {"8P", "2H", "4C", "5T", "2C"}, "6T", 34);
+  plisderriere(pos.jeu);
+  const expert::Vue v = expert::vuede(pos.jeu, 1);
+  const struct {
+    int slot;
+    expert::Raison raison;
+  } cas[] = {
+      {0, expert::Raison::Maitresse},   // ace of hearts: nothing above it, it must be followed
+      {1, expert::Raison::Forte},       // ten of spades, the ace still out
+      {2, expert::Raison::GardeAtout},  // a seven, trumps kept
+      {3, expert::Raison::Atout},       // a trump
+      {4, expert::Raison::Maitresse},   // ten of diamonds, the ace in the tricks
+  };
+  for (const auto& c : cas) EXPECT_EQ(expert::raisonpour(v, c.slot), c.raison) << "slot " << c.slot;
+  EXPECT_EQ(texteconseil(pos.jeu, expert::Raison::Forte), "Conseil : joue une grosse carte");
+}
+
 TEST(ExpertDecision, TakesTheTenWithTheAce) {
   // The player leads the ten of hearts at the first trick; clubs are trumps.
   Position pos({"1C", "2C", "2P", "3P", "8H"}, {"1H", "4C", "5C", "6P"}, "3T", 11);
