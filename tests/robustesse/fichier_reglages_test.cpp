@@ -16,6 +16,7 @@
 #include "settings/fichier_options.h"
 #include "settings/premier_lancement.h"
 #include "sound/son_sdl.h"
+#include "support/debut_match.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux.h"
 #include "support/modal.h"
@@ -113,12 +114,7 @@ void FichierReglagesTest::erreurditeunefois() {
   QCOMPARE(r.vues[0].place, f.frameGeometry().topLeft() + QPoint(180, 170));
 
   // The game starts and deals all the same.
-  r.ensuite([](QWidget* w) {
-    auto* d = qobject_cast<F_Debut2*>(w);
-    QVERIFY(d);
-    d->Command1->click();
-  });
-  r.boite(QMessageBox::Ok);  // who leads
+  repondaudebut(r);
   f.demarre();
   QTRY_COMPARE(j.donneencours, int16_t(-1));
   QCOMPARE(r.vues.size(), std::size_t(2));

@@ -22,6 +22,7 @@
 #include "engine/hasard_rapide.h"
 #include "engine/pli.h"
 #include "sound/son_muet.h"
+#include "support/debut_match.h"
 #include "support/dossier_temporaire.h"
 #include "support/modal.h"
 #include "support/table_essai.h"
@@ -96,14 +97,10 @@ class DansLaPause {
 
 // Starts the program and the first deal, choosing 3 games and 2 sets.
 void commence(Table& t, Repondeur& r) {
-  r.ensuite([](QWidget* w) {
-    auto* d = qobject_cast<F_Debut2*>(w);
-    QVERIFY(d);
-    d->O_nbparties[1]->setChecked(true);
-    d->O_nbmanches[1]->setChecked(true);
-    d->Command1->click();
+  repondaudebut(r, [](F_Debut2& d) {
+    d.O_nbparties[1]->setChecked(true);
+    d.O_nbmanches[1]->setChecked(true);
   });
-  r.boite(QMessageBox::Ok);  // who leads
   t.fenetre.demarre();
   t.fenetre.jeu().attentepli = 0;
   QTRY_COMPARE(t.fenetre.jeu().tourjoueur, int16_t(-1));

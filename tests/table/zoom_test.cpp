@@ -21,6 +21,7 @@
 #include "engine/pli.h"
 #include "sound/son_muet.h"
 #include "support/controle_donne.h"
+#include "support/debut_match.h"
 #include "support/modal.h"
 #include "table/f_annonceordi.h"
 #include "table/f_debut2.h"
@@ -164,12 +165,7 @@ int cartesenmain(const Jeu& j) {
 
 // A match started from the new-match dialog, up to the player's first turn.
 void commence(F_Tarvine& f, test::Repondeur& r) {
-  r.ensuite([](QWidget* w) {
-    auto* d = qobject_cast<F_Debut2*>(w);
-    QVERIFY(d);
-    d->Command1->click();
-  });
-  r.boite(QMessageBox::Ok);  // who leads
+  repondaudebut(r);
   f.demarre();
   f.jeu().attentepli = 0;
   QTRY_COMPARE(f.jeu().tourjoueur, int16_t(-1));
