@@ -97,6 +97,16 @@ Raison raisonde(const Vue& v, const Position& p, int k, int nlegaux) {
   return Raison::EntamePetit;
 }
 
+// What the side does before choosing its card at the root: as in the search,
+// unless it holds the trump seven and may not offer it now (the player, with
+// the "Au Sept !" option, answering the computer's lead of the eleventh
+// trick: the pause was the last chance). A tarvine needs no seven.
+void avantdejouerracine(const Vue& v, Position& p) {
+  const bool bloque = v.camp == 0 && v.ausept && !v.mene && v.indexpioche >= 31;
+  if (bloque && (p.main[v.camp] & bit(p.atout * 8))) return;
+  avantdejouer(p);
+}
+
 }  // namespace
 
 std::vector<std::vector<int>> annoncesavec(const Vue& v, int slot) {
@@ -125,7 +135,7 @@ Raison raisonpour(const Vue& v, int slot) {
   if (slot < 0 || slot > 4 || v.main[slot].vide() || !inconnues(v, in)) return Raison::Aucune;
   HasardRapide h(grainepour(v, 0));
   Position p = tiremonde(v, in, h);
-  avantdejouer(p);
+  avantdejouerracine(v, p);
   return raisonde(v, p, code(v.main[slot]), nombre(coupslegaux(p)));
 }
 
@@ -153,7 +163,7 @@ Decision decide(const Vue& v, uint64_t graine, const Reglages& r) {
   // The moves at the root do not depend on the world: the side's own hand.
   Position modele = tiremonde(v, in, h);
   Position racine = modele;
-  avantdejouer(racine);
+  avantdejouerracine(v, racine);
   const uint32_t legaux = coupslegaux(racine);
   const int nlegaux = nombre(legaux);
   if (nlegaux == 0) return d;
@@ -182,7 +192,7 @@ Decision decide(const Vue& v, uint64_t graine, const Reglages& r) {
   for (int w = 0; w < mondes; ++w) {
     Position p = w == 0 ? modele : tiremonde(v, in, h);
     recherche->nouveaumonde();
-    avantdejouer(p);
+    avantdejouerracine(v, p);
     for (int i = 0; i < n; ++i) {
       Position q = p;
       if (!(q.main[v.camp] & bit(coups[i]))) continue;

@@ -32,6 +32,7 @@ struct Vue {
   bool septechange = false;           // no exchange of the trump seven any more
   bool ausept = false;                // the "Au Sept !" option (limits the player's exchange)
   bool optcinquante = false;
+  bool operator==(const Vue&) const = default;
 };
 
 // The view of side camp (0 the player, 1 the computer) of the game as it stands.

@@ -25,6 +25,13 @@ struct TextesTarvine {
   // Expert gives, by expert::Raison.
   std::string conseil, debutconseil;
   std::array<std::string, 13> raisonsconseil{};
+  // The hint's whole action: the exchange, "annoncez %1", "jouez %1", the
+  // word before the last step and between two combinations; the article
+  // before a card's name, by rank 1..8; the combinations' names ("%1" the
+  // suit): mariage, tierce, quarteron, quinte, tarvine.
+  std::string echangeconseil, annonceconseil, joueconseil, puisconseil, etconseil;
+  std::array<std::string, 9> articlesconseil{};
+  std::array<std::string, 5> annoncesconseil{};
 
   std::string auseptmessage;  // label inside CAtout during the seven pause
   std::string annulesept;     // its button

@@ -39,6 +39,14 @@ void fenetresanglais(Textes& t) {
                       "declares with this card",
                       "leads low",
                       "plays a high card"};
+  f.echangeconseil = "exchange the trump seven";
+  f.annonceconseil = "declare %1";
+  f.joueconseil = "play %1";
+  f.puisconseil = ", then ";
+  f.etconseil = " and ";
+  f.articlesconseil = {"", "the ", "the ", "the ", "the ", "the ", "the ", "the ", "the "};
+  f.annoncesconseil = {"the %1 marriage", "the %1 tierce", "the %1 quarteron", "the quint",
+                       "the %1 tarvine"};
   f.auseptmessage = "To the 7 !";
   f.annulesept = "Stop";
   f.Label3 = "Stock";

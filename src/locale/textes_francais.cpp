@@ -39,6 +39,14 @@ void fenetresfrancais(Textes& t) {
                       "annonce avec cette carte",
                       "entame petit",
                       "joue une grosse carte"};
+  f.echangeconseil = "échangez le sept d'atout";
+  f.annonceconseil = "annoncez %1";
+  f.joueconseil = "jouez %1";
+  f.puisconseil = ", puis ";
+  f.etconseil = " et ";
+  f.articlesconseil = {"", "le ", "le ", "le ", "le ", "la ", "le ", "le ", "l'"};
+  f.annoncesconseil = {"le mariage de %1", "la tierce de %1", "le quarteron de %1", "la quinte",
+                       "la tarvine de %1"};
   f.auseptmessage = "Au Sept !";
   f.annulesept = "Terminer";
   f.Label3 = "Cartes à Piocher";

@@ -365,7 +365,7 @@ void F_Tarvine::metzoom(double zoom) {
   }
   fantome_->metimage(nullptr);
   fond_.clear();
-  // A hint on screen is hidden; asked again, it is drawn at the new zoom.
+  // A hint on screen is drawn again at the new zoom.
   zoomeconseil();
   // The dialogs are made at the zoom of their making; those that are not
   // open are made again at the new one.
@@ -418,7 +418,6 @@ void F_Tarvine::demarre() {
 }
 
 void F_Tarvine::appelle(const std::function<void()>& action) {
-  cacheconseil();
   {
     const Occupe occupe(occupe_);
     action();

@@ -5,13 +5,16 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRegion>
 #include <QTimer>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/gestes.h"
 #include "engine/jeu.h"
+#include "expert/conseil.h"
 #include "table/cache_images.h"
 #include "ui/echelle.h"
 
@@ -29,6 +32,7 @@ class frmaide;
 class F_Niveaux;
 class F_Score;
 class F_Historique;
+class ContourConseil;
 class ImageCarte;
 class Marge;
 class Tapis;
@@ -120,11 +124,14 @@ class F_Tarvine : public QMainWindow, public Ihm {
   // the ring) while the keys are in the hand.
   int slotclavier() const { return slotclavier_; }
 
-  // The hint: the Expert, from the player's view, outlines the card it
-  // would play and says why beside the hand, until the next gesture.
+  // The hint: the Expert, from the player's view, outlines the cards of its
+  // whole action (the exchange, the announcements, the card to play) and
+  // says it beside the hand; it follows the player through those steps and
+  // goes when the card is played or the game moves on.
   void montreconseil();
-  QWidget* contourconseil = nullptr;
+  ContourConseil* contourconseil = nullptr;
   QLabel* legendeconseil = nullptr;
+  const std::optional<Conseil>& conseilmontre() const { return conseil_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -163,6 +170,8 @@ class F_Tarvine : public QMainWindow, public Ihm {
   void construitconseil();
   void cacheconseil();
   void zoomeconseil();
+  void placeconseil();
+  QRegion partievisible(const QWidget* w) const;
 
   Echelle echelle_;
   CacheImages cache_;
@@ -176,9 +185,10 @@ class F_Tarvine : public QMainWindow, public Ihm {
   ImageCarte* fantome_ = nullptr;     // the card under the cursor while dragging
   int16_t dernierbouton_ = 0;
   int slotclavier_ = 0;
-  bool modeclavier_ = false;  // the last input on the table was a key
-  int occupe_ = 0;            // depth of calls into the game under way
-  bool peint_ = false;        // the table has been painted once
+  bool modeclavier_ = false;        // the last input on the table was a key
+  int occupe_ = 0;                  // depth of calls into the game under way
+  bool peint_ = false;              // the table has been painted once
+  std::optional<Conseil> conseil_;  // the hint on the table, if any
 
   struct Glisse {
     int slot = -1;

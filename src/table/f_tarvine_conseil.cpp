@@ -1,10 +1,14 @@
-// The hint: the card the Expert would play, outlined, and a caption beside
-// the hand that says why. It changes nothing of the game.
+// The hint: the cards of the Expert's whole action outlined (the exchange,
+// the announcements, then the card to play) and a caption beside the hand
+// that says it. It changes nothing of the game; it follows the player
+// through its steps and goes when the card is played.
 #include <QLabel>
+#include <QPushButton>
+#include <algorithm>
 #include <chrono>
 
-#include "expert/conseil.h"
 #include "expert/vue.h"
+#include "table/contour_conseil.h"
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
 #include "table/occupe.h"
@@ -17,9 +21,11 @@
 namespace tarvine {
 
 namespace {
-// The outline's width and colour, and the caption's place left of the hand (twips).
-constexpr int EPAISSEUR_CONTOUR = 3;
-constexpr double LEGENDE_DROITE = 3660, LEGENDE_HAUT = 3900, LEGENDE_LARGEUR = 1380;
+// The caption's place left of the hand (twips): its right edge, its top,
+// its width (clear of the stock); the highest it may rise (under the trump
+// label), and its gap over "Annoncer...".
+constexpr double LEGENDE_DROITE = 3660, LEGENDE_HAUT = 3900, LEGENDE_LARGEUR = 1290;
+constexpr double LEGENDE_PLUSHAUT = 600, LEGENDE_ECART = 60;
 }  // namespace
 
 void F_Tarvine::construitconseil() {
@@ -28,12 +34,8 @@ void F_Tarvine::construitconseil() {
     jeu_.graineexpert =
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 
-  contourconseil = new QWidget(tapis_);
+  contourconseil = new ContourConseil(tapis_);
   contourconseil->setObjectName("contourconseil");
-  contourconseil->setAttribute(Qt::WA_TransparentForMouseEvents);
-  contourconseil->setStyleSheet(
-      QString("#contourconseil { border: %1px solid #FFD700; }").arg(EPAISSEUR_CONTOUR));
-  contourconseil->setAttribute(Qt::WA_StyledBackground);
   contourconseil->hide();
 
   legendeconseil = new QLabel(tapis_);
@@ -48,22 +50,95 @@ void F_Tarvine::construitconseil() {
 }
 
 void F_Tarvine::zoomeconseil() {
-  cacheconseil();
   if (!legendeconseil) return;
-  legendeconseil->setMaximumWidth(echelle_.px(LEGENDE_LARGEUR));
   legendeconseil->setFont(echelle_.police(9.75, true));
+  placeconseil();
 }
 
 void F_Tarvine::cacheconseil() {
+  conseil_.reset();
   if (contourconseil) contourconseil->hide();
   if (legendeconseil) legendeconseil->hide();
+}
+
+QRegion F_Tarvine::partievisible(const QWidget* w) const {
+  if (!w || w->isHidden()) return {};
+  QRegion r(w->geometry());
+  // The tapis's children are in their stacking order: those after w lie over it.
+  const QObjectList& enfants = tapis_->children();
+  const auto i = std::find(enfants.begin(), enfants.end(), w);
+  for (auto j = i == enfants.end() ? i : i + 1; j != enfants.end(); ++j)
+    if (const auto* im = qobject_cast<const ImageCarte*>(*j); im && !im->isHidden())
+      r -= QRegion(im->geometry());
+  return r;
+}
+
+void F_Tarvine::placeconseil() {
+  if (!contourconseil) return;
+  if (!conseil_ || !suitconseil(jeu_, *conseil_)) {
+    cacheconseil();
+    return;
+  }
+  const Conseil& c = *conseil_;
+  auto slotde = [this](const Carte& x) {
+    for (int i = 0; i < 5; ++i)
+      if (!x.vide() && jeu_.mainjoueur[i] == x) return i;
+    return -1;
+  };
+  std::vector<ContourConseil::Trace> traces;
+  auto trace = [&](int lieu, bool plein) {
+    if (lieu < 0 || lieu >= L_Computer0 || (lieu < L_Jeu0 && lieu != L_CAtout)) return;
+    const QRegion r = partievisible(images[lieu]);
+    if (!r.isEmpty()) traces.push_back({r, plein});
+  };
+  // The steps before the card, dashed: the seven and the turned-up card it
+  // takes, the cards to announce; the card to play, solid (the turned-up
+  // card itself when it is the one to play after the exchange).
+  const Carte septatout{1, jeu_.atout()};
+  if (c.echange) {
+    if (const int k = slotde(septatout); k >= 0) trace(lieujeu(k), false);
+    trace(L_CAtout, c.carte == jeu_.talon);
+  }
+  std::vector<int> annoncees;
+  for (const auto& a : c.annonces)
+    for (const Carte& x : a)
+      if (const int k = slotde(x);
+          k >= 0 && !(x == c.carte) &&
+          std::find(annoncees.begin(), annoncees.end(), k) == annoncees.end())
+        annoncees.push_back(k);
+  for (int k : annoncees) trace(lieujeu(k), false);
+  if (const int k = slotde(c.carte); k >= 0) trace(lieujeu(k), true);
+
+  contourconseil->setGeometry(tapis_->rect());
+  contourconseil->mettraces(std::move(traces));
+  contourconseil->show();
+  contourconseil->raise();
+
+  const QString texte = q(texteconseil(jeu_, c));
+  if (legendeconseil->text() != texte) legendeconseil->setText(texte);
+  legendeconseil->setAccessibleName(texte);
+  // A fixed width, the lines it takes, right against the hand's first card;
+  // a long one rises in the free column over "Annoncer..." rather than
+  // cover it.
+  legendeconseil->setFixedWidth(echelle_.px(LEGENDE_LARGEUR));
+  legendeconseil->setMinimumHeight(0);  // measured free of the last text's height
+  legendeconseil->setMaximumHeight(QWIDGETSIZE_MAX);
+  const int hauteur = legendeconseil->heightForWidth(legendeconseil->width());
+  legendeconseil->setFixedHeight(hauteur);
+  const int bas = Command3->y() - echelle_.px(LEGENDE_ECART);
+  const int haut =
+      std::max(echelle_.px(LEGENDE_PLUSHAUT), std::min(echelle_.px(LEGENDE_HAUT), bas - hauteur));
+  legendeconseil->move(echelle_.px(LEGENDE_DROITE) - legendeconseil->width(), haut);
+  legendeconseil->show();
+  legendeconseil->raise();
 }
 
 void F_Tarvine::montreconseil() {
   cacheconseil();
   if (occupe_ || pauseencours() || !conseilpossible(jeu_)) return;
-  const expert::Vue vue = expert::vuede(jeu_, 0);
-  const uint64_t position = expert::grainepour(vue, 0);
+  const bool echange = echangepossible(jeu_);
+  const expert::Vue vue = vueconseil(jeu_);
+  const uint64_t position = expert::grainepour(expert::vuede(jeu_, 0), 0);
   const uint64_t graine = jeu_.graineexpert;
   expert::Decision d;
   {
@@ -71,23 +146,13 @@ void F_Tarvine::montreconseil() {
     reflexion([&d, vue, graine] { d = expert::decide(vue, graine); });
   }
   // The game may have moved on meanwhile (a menu): then the hint is stale.
-  if (d.slot < 0 || d.slot > 4 || !conseilpossible(jeu_) ||
+  // The hand sorted again is the same position: the cards are found by
+  // what they are.
+  if (!conseilpossible(jeu_) || echangepossible(jeu_) != echange ||
       expert::grainepour(expert::vuede(jeu_, 0), 0) != position)
     return;
-  const ImageCarte* carte = images[L_Jeu0 + d.slot];
-  if (carte->isHidden()) return;
-  contourconseil->setGeometry(carte->geometry().adjusted(-EPAISSEUR_CONTOUR, -EPAISSEUR_CONTOUR,
-                                                         EPAISSEUR_CONTOUR, EPAISSEUR_CONTOUR));
-  contourconseil->show();
-  contourconseil->raise();
-  legendeconseil->setText(q(texteconseil(jeu_, d.raison)));
-  // A fixed width, the lines it takes, right against the hand's first card.
-  legendeconseil->setFixedWidth(echelle_.px(LEGENDE_LARGEUR));
-  legendeconseil->setFixedHeight(legendeconseil->heightForWidth(legendeconseil->width()));
-  legendeconseil->move(echelle_.px(LEGENDE_DROITE) - legendeconseil->width(),
-                       echelle_.px(LEGENDE_HAUT));
-  legendeconseil->show();
-  legendeconseil->raise();
+  conseil_ = conseilde(jeu_, vue, d, echange);
+  placeconseil();
 }
 
 }  // namespace tarvine

@@ -32,7 +32,6 @@ Cible F_Tarvine::cible(QPoint global) const {
 }
 
 void F_Tarvine::appui(int lieu, Qt::MouseButton bouton, QPoint global) {
-  cacheconseil();
   if (occupe_ || pauseencours()) return;
   if (bouton != Qt::LeftButton || !jeu_.table.mainglissable) return;
   // A left press starts a drag; the card follows the cursor once it moves.

@@ -170,7 +170,6 @@ void F_Tarvine::mettextes() {
 }
 
 void F_Tarvine::changelangue() {
-  cacheconseil();
   basculelangue(jeu_);
   mettextes();
   synchronise();

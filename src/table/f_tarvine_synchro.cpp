@@ -129,6 +129,9 @@ void F_Tarvine::synchronise() {
   // Timer3 runs while the seven countdown does.
   if (t.timer3actif && !Timer3.isActive()) Timer3.start();
   if (!t.timer3actif && Timer3.isActive()) Timer3.stop();
+
+  // The hint follows its cards, or goes once the game has left it behind.
+  placeconseil();
 }
 
 }  // namespace tarvine

@@ -5,16 +5,19 @@
 
 #include <algorithm>
 #include <random>
+#include <sstream>
 
 #include "computer/position_ordi.h"
 #include "computer/tourordi.h"
 #include "engine/pli.h"
 #include "expert/cartes_bits.h"
 #include "expert/conseil.h"
+#include "expert/decision_jeu.h"
 #include "expert/expert.h"
 #include "expert/position.h"
 #include "expert/recherche.h"
 #include "expert/vue.h"
+#include "partie_sim.h"
 
 namespace tarvine::test {
 namespace {
@@ -274,6 +277,64 @@ TEST(ExpertVue, ASideSeesOnlyWhatItMayKnow) {
   pos.jeu.talon = C("1H");
   const expert::Vue apres = expert::vuede(pos.jeu, 1);
   EXPECT_TRUE(apres.connuesadverses & bit(code(C("4H"))));
+}
+
+// What a side cannot see may be anything: the cards it has not seen are
+// dealt again between the opponent's hand and the face-down stock, at every
+// step of whole deals, and neither side's view nor its decision moves.
+TEST(ExpertVue, TheUnseenCardsDealtAgainChangeNothing) {
+  sim::OptionsPlay o;
+  o.seed = 23;
+  o.deals = 6;
+  o.announce = o.exchange = true;
+  std::ostringstream sortie, erreurs;
+  sim::PartieSim partie(o, sortie);
+  Jeu& jeu = partie.jeu();
+  std::mt19937 g(23);
+  int echanges = 0, etapes = 0;
+  partie.apreschaque = [&] {
+    if (jeu.donneencours != -1 || jeu.indexpioche > 31) return;
+    ++etapes;
+    for (int camp = 0; camp < 2; ++camp) {
+      // The opponent's cards the side has not been shown, and the stock's rows.
+      const int retournee = identitecarte({jeu.paquet[10].rang, jeu.paquet[10].couleur});
+      auto cache = [&](const Carte& c) {
+        const int k = identitecarte(c);
+        if (k < 0 || estvue(jeu, c)) return false;
+        if (camp == 0 && (jeu.montreesordi & bit(k))) return false;
+        return k != retournee;  // taken from the table by the exchange or the last draw
+      };
+      std::vector<Carte*> adverses;
+      for (int i = 0; i < 5; ++i) {
+        Carte& c = camp == 0 ? static_cast<Carte&>(jeu.mainordi[i]) : jeu.mainjoueur[i];
+        if (cache(c)) adverses.push_back(&c);
+      }
+      std::vector<LignePaquet*> pioche;
+      for (int l = jeu.indexpioche; l < 32; ++l) pioche.push_back(&jeu.paquet[l]);
+      if (adverses.empty() || pioche.empty()) continue;
+
+      const expert::Vue avant = expert::vuede(jeu, camp), conseil = vueconseil(jeu);
+      const bool decide = etapes % 5 == 0;
+      const int slot = decide ? decisionexpert(jeu, camp).slot : -1;
+      const auto sauve = std::make_pair(jeu.mainordi, jeu.mainjoueur);
+      const auto paquet = jeu.paquet;
+      for (Carte* c : adverses) {
+        LignePaquet& l = *pioche[g() % pioche.size()];
+        const Carte ancienne = *c;
+        *c = Carte{l.rang, l.couleur};
+        l = {static_cast<int16_t>(identitecarte(ancienne)), ancienne.rang, ancienne.couleur};
+        ++echanges;
+      }
+      EXPECT_TRUE(expert::vuede(jeu, camp) == avant) << "camp " << camp << ", trick " << jeu.nbplis;
+      if (camp == 0) EXPECT_TRUE(vueconseil(jeu) == conseil);
+      if (decide) EXPECT_EQ(decisionexpert(jeu, camp).slot, slot) << "camp " << camp;
+      jeu.mainordi = sauve.first;
+      jeu.mainjoueur = sauve.second;
+      jeu.paquet = paquet;
+    }
+  };
+  ASSERT_TRUE(partie.joue(erreurs)) << erreurs.str();
+  EXPECT_GT(echanges, 100);
 }
 
 TEST(ExpertDecision, AViewNoWorldFitsFallsBackToConfirme) {

@@ -28,6 +28,7 @@
 #include "support/table_essai.h"
 #include "table/cache_images.h"
 #include "table/carte_simple.h"
+#include "table/contour_conseil.h"
 #include "table/f_annonceordi.h"
 #include "table/f_debut2.h"
 #include "table/f_tarvine.h"
@@ -495,10 +496,12 @@ void FTarvineTest::conseil() {
                                      j.indexpioche, j.vues, j.annoncesfaites);
   f.conseil->trigger();
   QTRY_VERIFY(f.contourconseil->isVisible());
-  // The outline surrounds one of the hand's cards; the caption says why.
+  // The outline is on one of the hand's cards; the caption says why.
   int entoure = -1;
-  for (int i = 0; i < 5; ++i)
-    if (f.contourconseil->geometry().contains(f.images[lieujeu(i)]->geometry())) entoure = i;
+  for (const auto& trace : f.contourconseil->traces())
+    for (int i = 0; i < 5; ++i)
+      if (trace.plein && f.images[lieujeu(i)]->geometry().contains(trace.visible.boundingRect()))
+        entoure = i;
   QVERIFY(entoure >= 0);
   QVERIFY(!j.mainjoueur[entoure].vide());
   QVERIFY(f.legendeconseil->isVisible());
@@ -510,11 +513,14 @@ void FTarvineTest::conseil() {
   QCOMPARE(j.modeannonce, int16_t(0));  // not the announcement selection
   accord(f);
 
-  // It goes at the next gesture.
+  // A click that plays nothing leaves it; it goes when the card is played.
   QTest::mousePress(f.images[lieujeu(entoure)], Qt::LeftButton);
   QTest::mouseRelease(f.images[lieujeu(entoure)], Qt::LeftButton);
+  QVERIFY(f.contourconseil->isVisible());
+  glisse(f, entoure, f.images[L_cartejoueur]);
   QVERIFY(!f.contourconseil->isVisible());
   QVERIFY(!f.legendeconseil->isVisible());
+  QTRY_VERIFY(j.tourjoueur == -1 && j.gagnantpli == 0);
 
   // The English caption, after the language switch.
   QTest::keyClick(&f, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
