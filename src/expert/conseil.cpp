@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "announcements/annonces.h"
+#include "announcements/sept.h"
 #include "expert/vue.h"
 #include "locale/noms_lecteur.h"
 
@@ -105,8 +106,18 @@ Conseil conseilde(const Jeu& jeu, const expert::Vue& v, const expert::Decision& 
   return c;
 }
 
+Conseil conseilsept(const Jeu& jeu) {
+  Conseil c;
+  c.echange = pauseseptencours(jeu) && echangepossible(jeu);
+  c.moment = moment(jeu);
+  return c;
+}
+
 bool suitconseil(const Jeu& jeu, Conseil& c) {
-  if (!conseilpossible(jeu) || c.moment != moment(jeu)) return false;
+  if (c.moment != moment(jeu)) return false;
+  if (pauseseptencours(jeu))
+    return c.echange && c.carte.vide() && c.annonces.empty() && echangepossible(jeu);
+  if (!conseilpossible(jeu)) return false;
   // The exchange made, the turned-up card is in the hand.
   if (c.echange && !enmain(jeu, septatout(jeu))) c.echange = false;
   if (c.echange && (jeu.indexpioche > 31 || jeu.talon.rang == 1)) return false;

@@ -42,6 +42,11 @@ struct Conseil {
 // tarvine in hand is announced at once, as the Expert's side does.
 Conseil conseilde(const Jeu& jeu, const expert::Vue& v, const expert::Decision& d, bool echange);
 
+// During the "Au Sept !" pause the player may only exchange: the hint is
+// that step alone while the trump seven is in the hand (echange false
+// otherwise).
+Conseil conseilsept(const Jeu& jeu);
+
 // The steps the player has taken meanwhile (the exchange, an announcement)
 // drop out of the action; false when the action no longer fits the game (the
 // card is played, the trick is over).

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "announcements/sept.h"
 #include "expert/vue.h"
 #include "table/contour_conseil.h"
 #include "table/f_tarvine.h"
@@ -94,10 +95,13 @@ void F_Tarvine::placeconseil() {
   // The steps before the card, dashed: the seven and the turned-up card it
   // takes, the cards to announce; the card to play, solid (the turned-up
   // card itself when it is the one to play after the exchange).
+  // With no card to play (a tarvine, the seven pause), the steps are the
+  // whole action: solid.
+  const bool seul = c.carte.vide();
   const Carte septatout{1, jeu_.atout()};
   if (c.echange) {
-    if (const int k = slotde(septatout); k >= 0) trace(lieujeu(k), false);
-    trace(L_CAtout, c.carte == jeu_.talon);
+    if (const int k = slotde(septatout); k >= 0) trace(lieujeu(k), seul);
+    trace(L_CAtout, seul || c.carte == jeu_.talon);
   }
   std::vector<int> annoncees;
   for (const auto& a : c.annonces)
@@ -106,7 +110,7 @@ void F_Tarvine::placeconseil() {
           k >= 0 && !(x == c.carte) &&
           std::find(annoncees.begin(), annoncees.end(), k) == annoncees.end())
         annoncees.push_back(k);
-  for (int k : annoncees) trace(lieujeu(k), false);
+  for (int k : annoncees) trace(lieujeu(k), seul);
   if (const int k = slotde(c.carte); k >= 0) trace(lieujeu(k), true);
 
   contourconseil->setGeometry(tapis_->rect());
@@ -135,7 +139,16 @@ void F_Tarvine::placeconseil() {
 
 void F_Tarvine::montreconseil() {
   cacheconseil();
-  if (occupe_ || pauseencours() || !conseilpossible(jeu_)) return;
+  if (occupe_ || pauseencours()) return;
+  if (pauseseptencours(jeu_)) {
+    // The "Au Sept !" pause: the exchange, if the seven is in the hand.
+    if (const Conseil c = conseilsept(jeu_); c.echange) {
+      conseil_ = c;
+      placeconseil();
+    }
+    return;
+  }
+  if (!conseilpossible(jeu_)) return;
   const bool echange = echangepossible(jeu_);
   const expert::Vue vue = vueconseil(jeu_);
   const uint64_t position = expert::grainepour(expert::vuede(jeu_, 0), 0);

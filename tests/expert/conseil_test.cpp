@@ -167,6 +167,28 @@ TEST(Conseil, NoExchangeNorAnnouncementThePlayerCannotMakeNow) {
   }
 }
 
+// The "Au Sept !" pause is the player's last chance to exchange: the hint is
+// that step alone, and it goes with the exchange.
+TEST(Conseil, DuringTheSevenPauseTheExchangeAlone) {
+  for (const bool sept : {true, false}) {
+    Position pos({"2P", "2T", "3T", "4T", "3H"}, {sept ? "1T" : "3C", "5T", "3P", "4P", "2H"}, "6T",
+                 31);
+    Jeu& jeu = pos.jeu;
+    jeu.optionausept = -1;
+    jeu.tourjoueur = 0;
+    debutpausesept(jeu);
+    ASSERT_TRUE(pauseseptencours(jeu));
+    EXPECT_FALSE(conseilpossible(jeu));
+    Conseil c = conseilsept(jeu);
+    EXPECT_EQ(c.echange, sept);
+    if (!sept) continue;
+    EXPECT_TRUE(suitconseil(jeu, c));
+    EXPECT_EQ(texteconseil(jeu, c), "Conseil : échangez le sept d'atout");
+    echangesept(jeu, 0);
+    EXPECT_FALSE(suitconseil(jeu, c));
+  }
+}
+
 // The player follows the hint step by step: each step done drops out of it;
 // the hand sorted again changes nothing; the card played ends it.
 TEST(Conseil, FollowsThePlayerThroughItsSteps) {

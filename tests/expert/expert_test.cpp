@@ -326,8 +326,12 @@ TEST(ExpertVue, TheUnseenCardsDealtAgainChangeNothing) {
         ++echanges;
       }
       EXPECT_TRUE(expert::vuede(jeu, camp) == avant) << "camp " << camp << ", trick " << jeu.nbplis;
-      if (camp == 0) EXPECT_TRUE(vueconseil(jeu) == conseil);
-      if (decide) EXPECT_EQ(decisionexpert(jeu, camp).slot, slot) << "camp " << camp;
+      if (camp == 0) {
+        EXPECT_TRUE(vueconseil(jeu) == conseil);
+      }
+      if (decide) {
+        EXPECT_EQ(decisionexpert(jeu, camp).slot, slot) << "camp " << camp;
+      }
       jeu.mainordi = sauve.first;
       jeu.mainjoueur = sauve.second;
       jeu.paquet = paquet;

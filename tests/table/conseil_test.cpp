@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "announcements/sept.h"
 #include "engine/affichage.h"
 #include "expert/conseil.h"
 #include "expert/vue.h"
@@ -88,6 +89,7 @@ class ConseilTest : public QObject {
   void contourdelapartievisible();
   void mainretriee();
   void echangeetannonce();
+  void pausesept();
 };
 
 void ConseilTest::contourdelapartievisible() {
@@ -227,6 +229,36 @@ void ConseilTest::echangeetannonce() {
     for (const Carte& x : c.annonces.front())
       if (!(x == c.carte)) QVERIFY(contourne(f.images[lieujeu(slotde(j, x))], false));
   }
+}
+
+void ConseilTest::pausesept() {
+  Table t(0);
+  Repondeur r;
+  commence(t, r);
+  F_Tarvine& f = t.fenetre;
+  Jeu& j = f.jeu();
+  const Carte sept{1, j.atout()};
+  if (j.talon == sept) QSKIP("the turned-up card is the seven");
+  amene(j, sept, j.mainjoueur[2]);
+  j.optionausept = -1;
+  j.tourjoueur = 0;
+  debutpausesept(j);
+  redessine(f);
+
+  // The pause: the exchange alone, the seven and the turned-up card solid.
+  f.conseil->trigger();
+  QTRY_VERIFY(f.legendeconseil->isVisible());
+  QCOMPARE(f.legendeconseil->text(), QString("Conseil : échangez le sept d'atout"));
+  QCOMPARE(f.contourconseil->traces().size(), size_t(2));
+  for (const auto& x : f.contourconseil->traces()) QVERIFY(x.plein);
+  QVERIFY(tracede(f, f.contourconseil->traces()[0]) == f.images[lieujeu(2)]);
+  QVERIFY(tracede(f, f.contourconseil->traces()[1]) == f.images[L_CAtout]);
+
+  QWidget* focus = f.focusWidget();
+  QTest::keyClick(focus ? focus : &f, Qt::Key_E);
+  QVERIFY(j.talon == sept);
+  QVERIFY(!f.legendeconseil->isVisible());
+  QVERIFY(!f.contourconseil->isVisible());
 }
 
 QTEST_MAIN(ConseilTest)
