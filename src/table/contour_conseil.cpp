@@ -15,8 +15,15 @@ ContourConseil::ContourConseil(QWidget* parent) : QWidget(parent) {
 }
 
 void ContourConseil::mettraces(std::vector<Trace> traces) {
+  const auto pareil = [](const Trace& a, const Trace& b) {
+    return a.visible == b.visible && a.plein == b.plein;
+  };
+  if (std::equal(traces.begin(), traces.end(), traces_.begin(), traces_.end(), pareil)) return;
+  QRegion change;
+  for (const Trace& t : traces_) change += t.visible;
+  for (const Trace& t : traces) change += t.visible;
   traces_ = std::move(traces);
-  update();
+  update(change);
 }
 
 void ContourConseil::paintEvent(QPaintEvent*) {

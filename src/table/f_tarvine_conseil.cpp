@@ -53,6 +53,8 @@ void F_Tarvine::construitconseil() {
 void F_Tarvine::zoomeconseil() {
   if (!legendeconseil) return;
   legendeconseil->setFont(echelle_.police(9.75, true));
+  legendeconseil->setMinimumHeight(0);
+  legendeconseil->setMaximumHeight(QWIDGETSIZE_MAX);
   placeconseil();
 }
 
@@ -113,28 +115,38 @@ void F_Tarvine::placeconseil() {
   for (int k : annoncees) trace(lieujeu(k), seul);
   if (const int k = slotde(c.carte); k >= 0) trace(lieujeu(k), true);
 
-  contourconseil->setGeometry(tapis_->rect());
+  // Called after every call into the core (Timer3's ticks too): only what
+  // changed is touched, so the table is not painted again for nothing.
+  if (contourconseil->geometry() != tapis_->rect()) contourconseil->setGeometry(tapis_->rect());
   contourconseil->mettraces(std::move(traces));
   contourconseil->show();
-  contourconseil->raise();
 
   const QString texte = q(texteconseil(jeu_, c));
-  if (legendeconseil->text() != texte) legendeconseil->setText(texte);
-  legendeconseil->setAccessibleName(texte);
+  if (legendeconseil->text() != texte) {
+    legendeconseil->setText(texte);
+    legendeconseil->setMinimumHeight(0);  // measured free of the last text's height
+    legendeconseil->setMaximumHeight(QWIDGETSIZE_MAX);
+  }
+  if (legendeconseil->accessibleName() != texte) legendeconseil->setAccessibleName(texte);
   // A fixed width, the lines it takes, right against the hand's first card;
   // a long one rises in the free column over "Annoncer..." rather than
   // cover it.
   legendeconseil->setFixedWidth(echelle_.px(LEGENDE_LARGEUR));
-  legendeconseil->setMinimumHeight(0);  // measured free of the last text's height
-  legendeconseil->setMaximumHeight(QWIDGETSIZE_MAX);
   const int hauteur = legendeconseil->heightForWidth(legendeconseil->width());
   legendeconseil->setFixedHeight(hauteur);
   const int bas = Command3->y() - echelle_.px(LEGENDE_ECART);
   const int haut =
       std::max(echelle_.px(LEGENDE_PLUSHAUT), std::min(echelle_.px(LEGENDE_HAUT), bas - hauteur));
-  legendeconseil->move(echelle_.px(LEGENDE_DROITE) - legendeconseil->width(), haut);
+  const QPoint coin(echelle_.px(LEGENDE_DROITE) - legendeconseil->width(), haut);
+  if (legendeconseil->pos() != coin) legendeconseil->move(coin);
   legendeconseil->show();
-  legendeconseil->raise();
+  // Over everything of the table, the caption over the outlines.
+  const QObjectList& enfants = tapis_->children();
+  if (enfants.size() < 2 || enfants.last() != legendeconseil ||
+      enfants[enfants.size() - 2] != contourconseil) {
+    contourconseil->raise();
+    legendeconseil->raise();
+  }
 }
 
 void F_Tarvine::montreconseil() {
