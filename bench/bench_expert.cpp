@@ -1,6 +1,7 @@
 // The Expert's speed: one decision at the start of a deal, in the middle,
 // with two draws left and in the endgame, over positions met in seeded
-// deals, and the spread of every decision of those deals; Confirmé's
+// deals, and the spread of every decision of those deals beside the first
+// Expert's (src/expert/v1) on the same positions; Confirmé's
 // valuation of a hand is the yardstick measured in the same run.
 
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 
 #include "computer/strategie_ordi.h"
 #include "expert/expert.h"
+#include "expert/v1/expert.h"
 #include "expert/vue.h"
 #include "partie_sim.h"
 
@@ -94,7 +96,8 @@ double cpums() {
 // Every decision of the player's side over the seeded deals, each timed on
 // this thread's processor clock, so that other programs on the machine do
 // not count: the median, 95th percentile and slowest, in milliseconds.
-void BM_ExpertChaqueDecision(benchmark::State& state) {
+template <typename Decide>
+void chaquedecision(benchmark::State& state, Decide decide) {
   const auto& vues = positions().toutes;
   if (vues.empty()) {
     state.SkipWithError("no position");
@@ -105,7 +108,7 @@ void BM_ExpertChaqueDecision(benchmark::State& state) {
     durees.clear();
     for (size_t i = 0; i < vues.size(); ++i) {
       const double debut = cpums();
-      benchmark::DoNotOptimize(expert::decide(vues[i], i + 1));
+      benchmark::DoNotOptimize(decide(vues[i], i + 1));
       durees.push_back(cpums() - debut);
     }
   }
@@ -118,7 +121,15 @@ void BM_ExpertChaqueDecision(benchmark::State& state) {
   state.counters["p95_ms"] = rang(0.95);
   state.counters["max_ms"] = durees.back();
 }
+void BM_ExpertChaqueDecision(benchmark::State& state) {
+  chaquedecision(state, [](const expert::Vue& v, uint64_t g) { return expert::decide(v, g); });
+}
+// The same for the first Expert, kept as it was: the yardstick of the one above.
+void BM_Expert1ChaqueDecision(benchmark::State& state) {
+  chaquedecision(state, [](const expert::Vue& v, uint64_t g) { return expert1::decide(v, g); });
+}
 BENCHMARK(BM_ExpertChaqueDecision)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Expert1ChaqueDecision)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The yardstick: Confirmé values its hand once.
 void BM_ConfirmeRepere(benchmark::State& state) {

@@ -22,8 +22,17 @@ struct OptionsPlay {
   bool history = false;  // every deal also into <dir>/historique.sqlite
 };
 
+struct OptionsDuel {
+  uint64_t seed = 0;
+  long pairs = 1;
+  std::string a, b;  // players: expert, expert1, voyant; b also confirme, amateur, debutant
+  bool trace = false;
+};
+
 // Plays the deals and writes the JSON lines; returns the exit status.
 int play(const OptionsPlay& o, std::ostream& out, std::ostream& err);
+// Plays the mirrored pairs of deals and writes the JSON lines; returns the exit status.
+int duel(const OptionsDuel& o, std::ostream& out, std::ostream& err);
 // Reads one position and writes the computer's valuation of it.
 int valeurs(std::istream& in, std::ostream& out, std::ostream& err);
 

@@ -14,6 +14,7 @@ int usage() {
                "                         [--player random|first|expert]\n"
                "                         [--announce] [--exchange] [--trace] [--dir D]\n"
                "                         [--history] [--parties 1|3|5] [--manches 1|2|3]\n"
+               "       tarvine-sim duel --seed S --pairs N --a A --b B [--trace]\n"
                "       tarvine-sim valeurs < position.json\n";
   return 2;
 }
@@ -23,6 +24,48 @@ bool entier(const char* s, long min, long max, long& v) {
   errno = 0;
   v = std::strtol(s, &fin, 10);
   return errno == 0 && fin != s && *fin == '\0' && v >= min && v <= max;
+}
+
+// tarvine-sim duel --seed S --pairs N --a A --b B [--trace]
+int duel(int argc, char** argv) {
+  tarvine::sim::OptionsDuel o;
+  bool graine = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    const char* valeur = i + 1 < argc ? argv[i + 1] : nullptr;
+    long v = 0;
+    auto erreur = [&](const char* quoi) {
+      std::cerr << "tarvine-sim: " << a << " expects " << quoi << "\n";
+      return 2;
+    };
+    if (a == "--seed") {
+      char* fin = nullptr;
+      errno = 0;
+      if (!valeur) return erreur("a number");
+      o.seed = std::strtoull(valeur, &fin, 10);
+      if (errno || fin == valeur || *fin || valeur[0] == '-') return erreur("a number");
+      graine = true;
+      ++i;
+    } else if (a == "--pairs") {
+      if (!valeur || !entier(valeur, 1, 1000000L, v)) return erreur("a number from 1 to 1000000");
+      o.pairs = v;
+      ++i;
+    } else if (a == "--a" || a == "--b") {
+      if (!valeur) return erreur("a player's name");
+      (a == "--a" ? o.a : o.b) = valeur;
+      ++i;
+    } else if (a == "--trace") {
+      o.trace = true;
+    } else {
+      std::cerr << "tarvine-sim: unknown option " << a << "\n";
+      return 2;
+    }
+  }
+  if (!graine || o.a.empty() || o.b.empty()) {
+    std::cerr << "tarvine-sim: duel needs --seed, --a and --b\n";
+    return 2;
+  }
+  return tarvine::sim::duel(o, std::cout, std::cerr);
 }
 
 }  // namespace
@@ -35,6 +78,7 @@ int main(int argc, char** argv) {
     if (argc != 2) return usage();
     return tarvine::sim::valeurs(std::cin, std::cout, std::cerr);
   }
+  if (commande == "duel") return duel(argc, argv);
   if (commande != "play") return usage();
 
   tarvine::sim::OptionsPlay o;

@@ -45,6 +45,7 @@ class JournalSim : public Journal {
   JournalSim(PartieSim& p, std::ostream& out, bool trace) : p_(p), out_(out), trace_(trace) {}
 
   void donne() override {
+    if (p_.avantdonne) p_.avantdonne();
     if (p_.espion) p_.espion->donne();
     if (!trace_) return;
     const Jeu& j = p_.jeu_;

@@ -64,6 +64,9 @@ class PartieSim {
   // every step of the run.
   Journal* espion = nullptr;
   std::function<void()> apreschaque;
+  // Called once the pack is shuffled, before its first card is given: may
+  // lay another pack in its place (tarvine-sim duel).
+  std::function<void()> avantdonne;
   long gagneesjoueur = 0, gagneesordi = 0, nulles = 0;
   long pointsjoueur = 0, pointsordi = 0;
   long donnes = 0;

@@ -62,6 +62,8 @@ void melange(Jeu& jeu) {
 void nouvelledonne(Jeu& jeu) {
   jeu.annoncesfaites = {};
   jeu.montreesordi = 0;
+  jeu.plicarte = {};
+  jeu.jouesordi = 0;
   jeu.quinteamarquer = 0;
   jeu.quinteamontrer = 0;
   arretepausesept(jeu);  // a new deal ends an "Au Sept !" pause still on the table

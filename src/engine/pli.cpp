@@ -9,6 +9,17 @@
 
 namespace tarvine {
 
+namespace {
+// Which side put card c down in this trick, for the Expert's reading of
+// the opponent's play.
+void marquejouee(Jeu& jeu, const Carte& c, int camp) {
+  const int id = identitecarte(c);
+  if (id < 0) return;
+  jeu.plicarte[static_cast<size_t>(id)] = static_cast<int8_t>(jeu.nbplis + 1);
+  if (camp == 1) jeu.jouesordi |= 1u << id;
+}
+}  // namespace
+
 void joueurjoue(Jeu& jeu, int k) {
   if (k < 0 || k > 4) return;
   if (jeu.donneencours != -1 || jeu.tourjoueur != -1) return;
@@ -26,6 +37,7 @@ void joueurjoue(Jeu& jeu, int k) {
   }
 
   if (jeu.journal) jeu.journal->joue(0, jeu.plijoueur, k, jeu.mainjoueur, jeu.nbplis + 1);
+  marquejouee(jeu, jeu.plijoueur, 0);
   jeu.mainjoueur[k] = CARTE_VIDE;
   montreimage(jeu, lieujeu(k), false);
   jeu.ihm.rafraichir();
@@ -168,6 +180,7 @@ void posecarteordi(Jeu& jeu, int k) {
     jeu.journal->joue(1, jeu.mainordi[k], k, main, jeu.nbplis + 1);
   }
   jeu.pliordi = jeu.mainordi[k];
+  marquejouee(jeu, jeu.pliordi, 1);
   static_cast<Carte&>(jeu.mainordi[k]) = CARTE_VIDE;
   jeu.posordi = static_cast<int16_t>(k);
   chargecarte(jeu, L_carteordi, jeu.pliordi);

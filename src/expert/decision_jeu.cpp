@@ -8,6 +8,10 @@ expert::Decision decisionexpert(Jeu& jeu, int camp) {
   const expert::Vue vue = expert::vuede(jeu, camp);
   const uint64_t graine = jeu.graineexpert;
   expert::Decision d;
+  if (jeu.autreexpert) {
+    d.slot = jeu.autreexpert(jeu, camp);
+    return d;
+  }
   const auto debut = std::chrono::steady_clock::now();
   jeu.ihm.reflechir([&d, vue, graine] { d = expert::decide(vue, graine); });
   if (jeu.dureesexpert) {

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <vector>
 
 #include "engine/hasard_rapide.h"
 #include "expert/cartes_bits.h"
+#include "expert/inference.h"
+#include "expert/mondes.h"
 #include "expert/position.h"
 #include "expert/recherche.h"
 
@@ -25,35 +28,6 @@ uint32_t mainde(const Vue& v) {
   uint32_t m = 0;
   for (const Carte& c : v.main) m |= bit(code(c));
   return m;
-}
-
-// One world: the unknown cards dealt at random between the opponent's hand
-// and the stock.
-Position tiremonde(const Vue& v, const Inconnues& in, HasardRapide& h) {
-  std::array<int, 32> cartes;
-  int n = 0;
-  for (uint32_t m = in.cartes; m; m &= m - 1) cartes[n++] = premier(m);
-  for (int i = n - 1; i > 0; --i) {
-    const int j = std::min(i, static_cast<int>(h.tirage() * (i + 1)));
-    std::swap(cartes[i], cartes[j]);
-  }
-  Position p;
-  const int adv = 1 - v.camp;
-  p.main[v.camp] = mainde(v);
-  p.main[adv] = v.connuesadverses;
-  int i = 0;
-  for (; i < in.dansmainadverse; ++i) p.main[adv] |= bit(cartes[i]);
-  int np = 0;
-  for (; i < n; ++i) p.pioche[np++] = static_cast<uint8_t>(cartes[i]);
-  if (talonsurtable(v.indexpioche)) p.pioche[np++] = static_cast<uint8_t>(code(v.talon));
-  p.np = static_cast<uint8_t>(np);
-  p.ip = 0;
-  p.atout = static_cast<uint8_t>(indexcouleur(v.talon.couleur));
-  p.meneur = static_cast<int8_t>(v.mene ? v.camp : adv);
-  p.table = static_cast<int8_t>(v.mene ? -1 : v.tableadverse);
-  p.nbplis = static_cast<uint8_t>(v.nbplis);
-  p.annonces = v.annonces;
-  return p;
 }
 
 bool sur(uint32_t adverse, int k, int atout, bool mene, int table) {
@@ -156,12 +130,20 @@ Decision decide(const Vue& v, uint64_t graine, const Reglages& r) {
   if (!inconnues(v, in)) return d;
 
   HasardRapide h(grainepour(v, graine));
-  // Once the stock is used up every card not seen is in the opponent's hand.
+  // Once the stock is used up every card not seen is in the opponent's hand;
+  // late in the stock few worlds are left, and each is weighed.
   const bool connu = !talonsurtable(v.indexpioche);
-  const int mondes = connu ? 1 : std::max(1, r.mondes);
+  const bool tous = !connu && nombremondes(in, r.mondesexacts + 1L) <= r.mondesexacts;
+  std::vector<Position> mondes;
+  if (tous) mondes = touslesmondes(v, in);
+  const int tirages = (cartesfacebas(v.indexpioche) + (talonsurtable(v.indexpioche) ? 1 : 0)) / 2;
+  const bool finale = connu || tirages <= r.tiragesfinaux;
+  const int nmondes = connu  ? 1
+                      : tous ? static_cast<int>(mondes.size())
+                             : std::max(1, finale ? r.mondesfinaux : r.mondes);
 
   // The moves at the root do not depend on the world: the side's own hand.
-  Position modele = tiremonde(v, in, h);
+  Position modele = tous ? mondes[0] : tiremonde(v, in, h);
   Position racine = modele;
   avantdejouerracine(v, racine);
   const uint32_t legaux = coupslegaux(racine);
@@ -183,14 +165,24 @@ Decision decide(const Vue& v, uint64_t graine, const Reglages& r) {
     return d;
   }
 
-  const int tirages = (racine.np - racine.ip) / 2;
-  const int plis = racine.piocheepuisee() || tirages <= r.tiragesfinaux ? JUSQUALAFIN : r.plis;
+  const int plis = finale ? JUSQUALAFIN : r.plis;
   auto recherche = std::make_unique<Recherche>();
-  std::array<long, 10> somme{};
+  recherche->bonus = r.gain * ECHELLE;
+  std::array<double, 10> somme{};
   const int signe = v.camp == 1 ? 1 : -1;
   const int depart = (v.points[1] - v.points[0]) * ECHELLE;
-  for (int w = 0; w < mondes; ++w) {
-    Position p = w == 0 ? modele : tiremonde(v, in, h);
+  // While the stock lasts the search stops on an estimate of the points:
+  // what it means for winning the deal is added, the lead counted up to
+  // about `ecart` points.
+  auto utilite = [&](int valeur) {
+    if (finale || r.enjeu == 0) return static_cast<double>(valeur);
+    const double avance = static_cast<double>(depart + valeur) / (r.ecart * ECHELLE);
+    return valeur + r.enjeu * ECHELLE * std::tanh(avance);
+  };
+  for (int w = 0; w < nmondes; ++w) {
+    Position p = tous ? mondes[static_cast<size_t>(w)] : w == 0 ? modele : tiremonde(v, in, h);
+    const double poids = vraisemblance(v, p, r.oubli);
+    if (poids <= 0) continue;
     recherche->nouveaumonde();
     avantdejouerracine(v, p);
     for (int i = 0; i < n; ++i) {
@@ -198,7 +190,8 @@ Decision decide(const Vue& v, uint64_t graine, const Reglages& r) {
       if (!(q.main[v.camp] & bit(coups[i]))) continue;
       const int g = joue(q, coups[i]) * ECHELLE;
       const int finpli = q.table < 0 ? 1 : 0;
-      somme[i] += signe * (g + recherche->valeur(q, plis - finpli, -30000, 30000, depart + g));
+      somme[i] += poids * signe *
+                  utilite(g + recherche->valeur(q, plis - finpli, -30000, 30000, depart + g));
     }
   }
   d.noeuds = recherche->noeuds;

@@ -38,6 +38,16 @@ struct Reglages {
   // fear. One trick, then the hands weighed, plays better.
   int plis = 1;
   int tiragesfinaux = 2;  // with this many draws left or fewer, search to the end
+  int mondesfinaux = 40;  // sampled worlds then, each searched to the end
+  // When no more worlds than this fit the view, every one is searched
+  // instead of a sample (0: always a sample).
+  int mondesexacts = 0;
+  int gain = 50;   // what a deal won is worth beyond its points, searched to the end
+  int enjeu = 0;   // the same while the stock lasts, on the estimated lead (0: none)
+  int ecart = 40;  // the lead, in points, that makes the deal about won
+  // The chance (%) that the opponent plays a card of a mariage it holds
+  // without announcing it: worlds where it did are weighed so (100: all alike).
+  int oubli = 100;
 };
 
 struct Decision {

@@ -140,7 +140,7 @@ int Recherche::ab(Position p, int plis, int alpha, int beta, int cumul) {
   const bool fin = plis > 16;
   if (p.table < 0) {
     if (p.nbplis >= 16 || (p.main[0] | p.main[1]) == 0)
-      return !fin ? 0 : cumul > 0 ? BONUS_GAIN : cumul < 0 ? -BONUS_GAIN : 0;
+      return !fin ? 0 : cumul > 0 ? bonus : cumul < 0 ? -bonus : 0;
     if (plis <= 0) return evaluation(p);
   }
   const int camp = p.ajouer();

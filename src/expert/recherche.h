@@ -26,6 +26,7 @@ class Recherche {
   // BONUS_GAIN more than its points.
   int valeur(const Position& p, int plis, int alpha, int beta, int depart = 0);
   long noeuds = 0;
+  int bonus = BONUS_GAIN;  // what a deal won adds, searched to the end
 
  private:
   struct Entree {

@@ -37,6 +37,11 @@ Vue vuede(const Jeu& jeu, int camp) {
   v.points = {jeu.pointsjoueur, jeu.pointsordi};
   v.annonces = {annoncesde(jeu, 0), annoncesde(jeu, 1)};
   v.nbplis = jeu.nbplis;
+  for (int k = 0; k < 32; ++k) {
+    const bool ordi = (jeu.jouesordi >> k) & 1u;
+    if (ordi == (v.camp == 0))
+      v.pliadverse[static_cast<size_t>(k)] = jeu.plicarte[static_cast<size_t>(k)];
+  }
   v.septechange = jeu.septechange != 0;
   v.ausept = jeu.optionausept != 0;
   v.optcinquante = jeu.optcinquante == 1;

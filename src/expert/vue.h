@@ -29,8 +29,11 @@ struct Vue {
   std::array<int, 2> points{};        // deal points, by camp
   std::array<uint8_t, 2> annonces{};  // keys announced, by camp: bits 0..3 suits, 4 quinte
   int nbplis = 0;                     // tricks completed
-  bool septechange = false;           // no exchange of the trump seven any more
-  bool ausept = false;                // the "Au Sept !" option (limits the player's exchange)
+  // For each card the opponent played this deal, the trick it was played
+  // in, counted from 1 (0 for the others).
+  std::array<int8_t, 32> pliadverse{};
+  bool septechange = false;  // no exchange of the trump seven any more
+  bool ausept = false;       // the "Au Sept !" option (limits the player's exchange)
   bool optcinquante = false;
   bool operator==(const Vue&) const = default;
 };

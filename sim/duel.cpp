@@ -1,0 +1,275 @@
+// tarvine-sim duel: each pack played twice between two computer players,
+// the second time with the hands and the first lead swapped.
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "commandes.h"
+#include "engine/donne.h"
+#include "expert/expert.h"
+#include "expert/v1/expert.h"
+#include "json.h"
+#include "partie_sim.h"
+#include "voyant.h"
+
+namespace tarvine::sim {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Sorte { Expert, Expert1, Voyant, Niveau };
+
+struct Joueur {
+  Sorte sorte = Sorte::Niveau;
+  int niveau = 4;  // the game's level on the computer's side
+};
+
+bool joueurde(const std::string& nom, Joueur& j) {
+  if (nom == "expert")
+    j = {Sorte::Expert, 4};
+  else if (nom == "expert1")
+    j = {Sorte::Expert1, 4};
+  else if (nom == "voyant")
+    j = {Sorte::Voyant, 4};
+  else if (nom == "confirme")
+    j = {Sorte::Niveau, 3};
+  else if (nom == "amateur")
+    j = {Sorte::Niveau, 2};
+  else if (nom == "debutant")
+    j = {Sorte::Niveau, 1};
+  else
+    return false;
+  return true;
+}
+
+// Settings of the new Expert to try, from TARVINE_EXPERT
+// ("mondes=40,plis=1,tiragesfinaux=2,mondesexacts=0,gain=50,enjeu=0,ecart=40").
+expert::Reglages reglagesessai() {
+  expert::Reglages r;
+  const char* e = std::getenv("TARVINE_EXPERT");
+  if (!e) return r;
+  std::string s = e;
+  size_t i = 0;
+  while (i < s.size()) {
+    size_t j = s.find(',', i);
+    if (j == std::string::npos) j = s.size();
+    const std::string item = s.substr(i, j - i);
+    const size_t eg = item.find('=');
+    if (eg != std::string::npos) {
+      const std::string nom = item.substr(0, eg);
+      const int v = std::atoi(item.c_str() + eg + 1);
+      if (nom == "mondes") r.mondes = v;
+      if (nom == "plis") r.plis = v;
+      if (nom == "tiragesfinaux") r.tiragesfinaux = v;
+      if (nom == "mondesexacts") r.mondesexacts = v;
+      if (nom == "gain") r.gain = v;
+      if (nom == "enjeu") r.enjeu = v;
+      if (nom == "ecart") r.ecart = v;
+      if (nom == "oubli") r.oubli = v;
+      if (nom == "mondesfinaux") r.mondesfinaux = v;
+    }
+    i = j + 1;
+  }
+  return r;
+}
+
+int slotde(const Jeu& jeu, Sorte s, int camp) {
+  static const expert::Reglages essai = reglagesessai();
+  const expert::Vue v = expert::vuede(jeu, camp);
+  switch (s) {
+    case Sorte::Expert:
+      return expert::decide(v, jeu.graineexpert, essai).slot;
+    case Sorte::Expert1:
+      return expert1::decide(v, jeu.graineexpert).slot;
+    case Sorte::Voyant:
+      return expert1::decidemonde(v, mondevrai(jeu, camp)).slot;
+    case Sorte::Niveau:
+      break;
+  }
+  return -1;
+}
+
+struct Quantiles {
+  double p50 = 0, p95 = 0, max = 0;
+};
+
+Quantiles quantiles(std::vector<double> d) {
+  Quantiles q;
+  if (d.empty()) return q;
+  std::sort(d.begin(), d.end());
+  auto rang = [&d](double x) {
+    const auto i = static_cast<size_t>(x * static_cast<double>(d.size() - 1) + 0.5);
+    return d[std::min(i, d.size() - 1)];
+  };
+  q.p50 = rang(0.5);
+  q.p95 = rang(0.95);
+  q.max = d.back();
+  return q;
+}
+
+std::string ms(const Quantiles& q) {
+  return "{\"p50\":" + std::to_string(q.p50) + ",\"p95\":" + std::to_string(q.p95) +
+         ",\"max\":" + std::to_string(q.max) + "}";
+}
+
+std::string nombre3(double x) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.4f", x);
+  return b;
+}
+
+struct Donne {
+  long a = 0, b = 0;
+};
+
+// Each deal's points, read as the deal ends.
+class JournalDuel : public Journal {
+ public:
+  explicit JournalDuel(const Jeu& jeu) : jeu_(jeu) {}
+  void fin() override { donnes.push_back({jeu_.pointsjoueur, jeu_.pointsordi}); }
+  std::vector<Donne> donnes;
+
+ private:
+  const Jeu& jeu_;
+};
+
+}  // namespace
+
+int duel(const OptionsDuel& o, std::ostream& out, std::ostream& err) {
+  Joueur a, b;
+  if (!joueurde(o.a, a) || !joueurde(o.b, b)) {
+    err << "tarvine-sim: unknown player " << (joueurde(o.a, a) ? o.b : o.a)
+        << " (expert, expert1, voyant; --b also confirme, amateur, debutant)\n";
+    return 2;
+  }
+  if (o.pairs < 1 || o.pairs > 1000000) {
+    err << "tarvine-sim: --pairs expects a number from 1 to 1000000\n";
+    return 2;
+  }
+  if (a.sorte == Sorte::Niveau) {
+    err << "tarvine-sim: " << o.a
+        << " plays only the computer's side: --a expects expert, expert1 or voyant\n";
+    return 2;
+  }
+
+  std::error_code ec;
+  const fs::path avant = fs::current_path(ec);
+  std::string modele = (fs::temp_directory_path(ec) / "tarvine-sim-XXXXXX").string();
+  if (!mkdtemp(modele.data())) {
+    err << "tarvine-sim: cannot make a temporary directory\n";
+    return 1;
+  }
+  const fs::path dossier = modele;
+  fs::current_path(dossier, ec);
+  if (ec) {
+    err << "tarvine-sim: cannot work in " << dossier << ": " << ec.message() << "\n";
+    return 1;
+  }
+
+  OptionsPlay op;
+  op.seed = o.seed;
+  op.deals = 2 * o.pairs;
+  op.level = b.niveau;
+  op.expert = true;  // the player's side is always one of the Experts
+  op.trace = o.trace;
+
+  std::vector<double> duree[2];
+  long gagnees[3] = {0, 0, 0};  // a, b, draws
+  long points[2] = {0, 0};
+  bool ok;
+  long paires = 0;
+  {
+    PartieSim partie(op, out);
+    Jeu& jeu = partie.jeu();
+    // The Experts are timed on the thread's processor clock, one side each.
+    jeu.autreexpert = [&](const Jeu& j, int camp) {
+      const Sorte s = camp == 0 ? a.sorte : b.sorte;
+      timespec t0{}, t1{};
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
+      const int slot = slotde(j, s, camp);
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+      duree[camp == 0 ? 0 : 1].push_back(static_cast<double>(t1.tv_sec - t0.tv_sec) * 1e3 +
+                                         static_cast<double>(t1.tv_nsec - t0.tv_nsec) / 1e6);
+      return slot;
+    };
+    jeu.dureesexpert = nullptr;
+
+    // The second deal of a pair lays the first one's pack again and gives
+    // the first lead to the other side: each side is dealt the hand the
+    // other had, as the leader is dealt the even rows.
+    std::vector<std::array<LignePaquet, 32>> paquets;
+    int16_t premier = 0;
+    partie.avantdonne = [&] {
+      if (partie.donnes % 2 == 0) {
+        paquets.push_back(jeu.paquet);
+        premier = jeu.ordicommence;
+        return;
+      }
+      jeu.paquet = paquets.back();
+      jeu.ordicommence = premier != 0 ? 0 : -1;
+      jeu.departordi = jeu.ordicommence;
+    };
+    JournalDuel journal(jeu);
+    partie.espion = &journal;
+    const std::vector<Donne>& donnes = journal.donnes;
+    long& ecrites = paires;
+    partie.apreschaque = [&] {
+      for (; 2 * (ecrites + 1) <= static_cast<long>(donnes.size()); ++ecrites) {
+        const auto& paquet = paquets[static_cast<size_t>(ecrites)];
+        std::string l =
+            "{\"ev\":\"paire\",\"num\":" + std::to_string(ecrites + 1) + ",\"paquet\":[";
+        for (int i = 0; i < 32; ++i) {
+          if (i) l += ",";
+          l += carte(Carte{paquet[i].rang, paquet[i].couleur});
+        }
+        l += "],\"donnes\":[";
+        for (int k = 0; k < 2; ++k) {
+          const Donne& d = donnes[static_cast<size_t>(2 * ecrites + k)];
+          points[0] += d.a;
+          points[1] += d.b;
+          ++gagnees[d.a > d.b ? 0 : d.b > d.a ? 1 : 2];
+          if (k) l += ",";
+          l += std::string("{\"gagnant\":\"") +
+               (d.a > d.b   ? "a"
+                : d.b > d.a ? "b"
+                            : "nul") +
+               "\",\"points\":{\"a\":" + std::to_string(d.a) + ",\"b\":" + std::to_string(d.b) +
+               "}}";
+        }
+        out << l << "]}\n";
+      }
+    };
+    ok = partie.joue(err);
+  }
+  fs::current_path(avant, ec);
+  fs::remove_all(dossier, ec);
+
+  // A's share of the decided deals and its Wilson interval at 95 %.
+  const double n = static_cast<double>(gagnees[0] + gagnees[1]);
+  const double p = n > 0 ? static_cast<double>(gagnees[0]) / n : 0.5;
+  double bas = 0, haut = 1;
+  if (n > 0) {
+    const double z = 1.959964, z2 = z * z;
+    const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
+    const double marge = z / (1 + z2 / n) * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n));
+    bas = std::max(0.0, centre - marge);
+    haut = std::min(1.0, centre + marge);
+  }
+  out << "{\"ev\":\"resume\",\"paires\":" << paires << ",\"gagnees\":{\"a\":" << gagnees[0]
+      << ",\"b\":" << gagnees[1] << ",\"nul\":" << gagnees[2] << "},\"points\":{\"a\":" << points[0]
+      << ",\"b\":" << points[1] << "},\"part_a\":" << nombre3(p) << ",\"intervalle_95\":["
+      << nombre3(bas) << "," << nombre3(haut) << "],\"ms\":{\"a\":" << ms(quantiles(duree[0]))
+      << ",\"b\":" << ms(quantiles(duree[1])) << "}}\n";
+  out.flush();
+  return ok ? 0 : 1;
+}
+
+}  // namespace tarvine::sim

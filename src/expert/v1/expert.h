@@ -1,0 +1,77 @@
+#pragma once
+// The Expert as it was first built, kept unchanged as a yardstick for the
+// one that plays level 4 (tarvine-sim duel --a expert --b expert1). The
+// Expert: perfect-information Monte Carlo over a side's view. It deals
+// the cards it cannot see many times in ways that fit what it knows, solves
+// each such world with alpha-beta, and plays the card that does best on
+// average; once the stock is used up both hands are known and the rest of
+// the deal is solved exactly.
+
+#include <cstdint>
+#include <vector>
+
+#include "expert/v1/position.h"
+#include "expert/vue.h"
+
+namespace tarvine::expert1 {
+
+using namespace tarvine::expert;
+
+// Why the Expert chose its card, for the hint's caption.
+enum class Raison {
+  Aucune,
+  Seule,        // the only card allowed
+  PrendDix,     // takes the ten
+  PrendAs,      // takes the ace
+  Coupe,        // trumps to take the trick
+  Prend,        // takes the trick
+  GardeAtout,   // keeps its trumps
+  Defausse,     // throws away a small card
+  Maitresse,    // plays a master card
+  Atout,        // leads trumps
+  Annonce,      // announces with this card
+  EntamePetit,  // leads low
+  Forte,        // leads a ten or an ace that is not the master of its suit
+};
+constexpr int NB_RAISONS = 13;
+
+struct Reglages {
+  int mondes = 40;  // sampled worlds per decision
+  // Tricks searched while the stock lasts, then the evaluation. In a sampled
+  // world both sides know which cards they will draw; searched deeper, they
+  // plan around those draws and the Expert learns to fear leads it need not
+  // fear. One trick, then the hands weighed, plays better.
+  int plis = 1;
+  int tiragesfinaux = 2;  // with this many draws left or fewer, search to the end
+};
+
+struct Decision {
+  int slot = -1;  // the slot of the hand to play, -1 when the view fits no world
+  Raison raison = Raison::Aucune;
+  long noeuds = 0;
+};
+
+// The card to play. graine seeds the sampled worlds.
+Decision decide(const Vue& v, uint64_t graine, const Reglages& r = Reglages{});
+
+// Why the side would play the card of slot, as the hint says it.
+Raison raisonpour(const Vue& v, int slot);
+
+// The announcements the side makes as it plays the card of slot: the quinte
+// when its five cards are tens and aces, and the best mariage, tierce or
+// quarteron that holds that card, each as the slots to show. A combination
+// is kept until one of its cards is played: a mariage may still become a
+// tierce, and nothing is lost by waiting.
+std::vector<std::vector<int>> annoncesavec(const Vue& v, int slot);
+
+// A seed for a decision: the game's seed mixed with the position, so that
+// asking twice about the same position gives the same answer.
+uint64_t grainepour(const Vue& v, uint64_t graine);
+
+// The same search over one world seen whole: the true hands and the true
+// stock order (the card-seeing yardstick of tarvine-sim duel, never a level
+// of the game). monde is the position at the side's turn, before its
+// exchange of the trump seven.
+Decision decidemonde(const Vue& v, const Position& monde, const Reglages& r = Reglages{});
+
+}  // namespace tarvine::expert1
