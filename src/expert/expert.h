@@ -31,14 +31,16 @@ enum class Raison {
 constexpr int NB_RAISONS = 13;
 
 struct Reglages {
-  int mondes = 40;  // sampled worlds per decision
+  // Sampled worlds per decision while the stock lasts. A trick searched in
+  // each is cheap, and 150 won more deals than 40 on mirrored pairs.
+  int mondes = 150;
   // Tricks searched while the stock lasts, then the evaluation. In a sampled
   // world both sides know which cards they will draw; searched deeper, they
   // plan around those draws and the Expert learns to fear leads it need not
   // fear. One trick, then the hands weighed, plays better.
   int plis = 1;
   int tiragesfinaux = 2;  // with this many draws left or fewer, search to the end
-  int mondesfinaux = 40;  // sampled worlds then, each searched to the end
+  int mondesfinaux = 40;  // sampled worlds then, each searched to the end (the costly ones)
   // When no more worlds than this fit the view, every one is searched
   // instead of a sample (0: always a sample).
   int mondesexacts = 0;
