@@ -16,9 +16,13 @@ endforeach()
 
 # The audio module, loaded by the programs at the first sound from the same
 # place relative to them as in the build folder.
-if(TARGET tarvine_audio)
-  install(TARGETS tarvine_audio LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tarvine)
-endif()
+# The history's writer and window likewise, loaded when the first deal ends
+# and when the window is first opened.
+foreach(module tarvine_audio tarvine_historien tarvine_historique)
+  if(TARGET ${module})
+    install(TARGETS ${module} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tarvine)
+  endif()
+endforeach()
 
 # The launcher finds the assets relative to its own folder, so that the
 # install can be moved (DESTDIR, cmake --install --prefix, packages).

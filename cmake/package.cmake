@@ -29,10 +29,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TARVINE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TARVINE_HOMEPAGE}")
 # The libraries the programs link to, found by dpkg-shlibdeps; the Qt platform
-# plugins, the SQLite driver of the history and the General MIDI soundfont are
+# plugins, the SQLite driver of the history, Qt's own translations (the file
+# dialogs in French) and the General MIDI soundfont are
 # loaded at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, timgm6mb-soundfont")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, qt6-translations-l10n, timgm6mb-soundfont")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
 
 include(CPack)

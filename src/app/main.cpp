@@ -5,10 +5,14 @@
 #include <QFile>
 #include <QTimer>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/hasard_rapide.h"
 #include "engine/journal_bilan.h"
-#include "history/historique_sqlite.h"
+#include "history/historien_differe.h"
+#include "history/module_historien.h"
+#include "modules/module.h"
 #include "sound/son_sdl.h"
 #include "table/f_tarvine.h"
 
@@ -16,23 +20,43 @@
 #define TARVINE_LANGUE 0
 #endif
 
+namespace {
+
+// How long quitting waits for the deals handed to the history writer: one
+// try on a file another program holds (5 s), and the time to write.
+constexpr auto ATTENTE_SORTIE = std::chrono::seconds(6);
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(TARVINE_LANGUE == 0 ? "tarvine" : "etarvine");
+  const std::string dossier = QFile::encodeName(QApplication::applicationDirPath()).toStdString();
 
   // Loads the audio module and opens the device at the first sound, never before.
-  tarvine::SonSdl son(tarvine::cheminmoduleaudio(
-      QFile::encodeName(QApplication::applicationDirPath()).toStdString()));
+  tarvine::SonSdl son(tarvine::cheminmoduleaudio(dossier));
   tarvine::HasardRapide hasard(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   son.retiens();
-  // Every finished deal goes into the history in the game directory.
-  tarvine::HistoriqueSqlite historique(QDir::current().absoluteFilePath("historique.sqlite"),
-                                       QApplication::applicationName());
+  // Every finished deal goes into the history in the game directory; the
+  // writer's module is loaded, the file opened and its thread started when
+  // the first deal ends.
+  tarvine::HistorienDiffere historique(
+      tarvine::cheminmodule(dossier, tarvine::FICHIER_MODULE_HISTORIEN),
+      QFile::encodeName(QDir::current().absoluteFilePath("historique.sqlite")).toStdString(),
+      QApplication::applicationName().toStdString());
   tarvine::F_Tarvine fenetre(son, hasard, TARVINE_LANGUE);
   tarvine::JournalBilan bilan(fenetre.jeu(), historique, fenetre.jeu().journal);
   fenetre.jeu().journal = &bilan;
   fenetre.premiereimage = [&son] { son.relache(); };
+  // The program ends at once, whatever the way out (the menu, the table's
+  // close button, the new-match dialog), but never before the deals handed
+  // to the history are written.
+  fenetre.fin = [&bilan] {
+    bilan.termine(ATTENTE_SORTIE);
+    std::fflush(nullptr);
+    std::_Exit(0);
+  };
   QTimer::singleShot(0, &fenetre, [&fenetre] { fenetre.demarre(); });
   return app.exec();
 }

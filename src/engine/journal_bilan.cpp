@@ -97,6 +97,23 @@ bool JournalBilan::attendsvide(std::chrono::milliseconds delai) {
   return (!suivant_ || suivant_->attendsvide(delai)) && fait;
 }
 
+bool JournalBilan::termine(std::chrono::milliseconds delai) {
+  if (finie_) {
+    finie_ = false;
+    historien_.enregistre(bilan_);
+  }
+  const bool fait = attendsvide(delai);
+  const AlerteHistorique a = historien_.alerte();
+  if (a != AlerteHistorique::Aucune && !prevenu_) {
+    prevenu_ = true;
+    jeu_.ihm.boitemessage(textealerte(jeu_, a), style::OK | style::EXCLAMATION, "Tarvine");
+  }
+  if (!fait)
+    jeu_.ihm.boitemessage(jeu_.fenetrehistorique.nonecrites, style::OK | style::EXCLAMATION,
+                          "Tarvine");
+  return fait;
+}
+
 std::string JournalBilan::textealerte(const Jeu& jeu, AlerteHistorique a) {
   const TextesHistorique& h = jeu.fenetrehistorique;
   switch (a) {

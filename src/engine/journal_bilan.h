@@ -28,6 +28,11 @@ class JournalBilan : public Journal {
   void resultatmontre(int res, int niveau) override;
   bool attendsvide(std::chrono::milliseconds delai) override;
 
+  // The program is ending: hands over a finished deal not handed over yet,
+  // waits at most delai for the writer, and tells the player a trouble not
+  // told yet, or that deals could not be written in time. False in that case.
+  bool termine(std::chrono::milliseconds delai);
+
   // The text of an alert in the current language.
   static std::string textealerte(const Jeu& jeu, AlerteHistorique a);
 

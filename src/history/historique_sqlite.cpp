@@ -20,9 +20,7 @@ QString nouvelleconnexion() {
 }  // namespace
 
 HistoriqueSqlite::HistoriqueSqlite(QString chemin, QString edition, int attente)
-    : chemin_(std::move(chemin)), edition_(std::move(edition)), attente_(attente) {
-  fil_ = std::thread([this] { boucle(); });
-}
+    : chemin_(std::move(chemin)), edition_(std::move(edition)), attente_(attente) {}
 
 HistoriqueSqlite::~HistoriqueSqlite() {
   {
@@ -30,7 +28,7 @@ HistoriqueSqlite::~HistoriqueSqlite() {
     arret_ = true;
   }
   cv_.notify_all();
-  fil_.join();
+  if (fil_.joinable()) fil_.join();
 }
 
 void HistoriqueSqlite::enregistre(const BilanDonne& bilan) {
@@ -38,6 +36,8 @@ void HistoriqueSqlite::enregistre(const BilanDonne& bilan) {
     std::lock_guard l(m_);
     if (abandon_) return;
     file_.push_back(bilan);
+    // The thread starts with the first deal, never before.
+    if (!fil_.joinable()) fil_ = std::thread([this] { boucle(); });
   }
   cv_.notify_one();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The player's history written on a thread of its own: the game hands over a
-// finished deal and goes on at once. A file that cannot be used is set aside
+// The player's history written on a thread of its own, started with the
+// first deal handed over: the game hands over a finished deal and goes on at
+// once. A file that cannot be used is set aside
 // once; the game is told, and plays on without history.
 
 #include <QString>

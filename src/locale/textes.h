@@ -221,7 +221,10 @@ struct TextesHistorique {
   std::string axefois;                     // how many times an announcement was made
   std::string Exporter, Fermer;
   std::string titreexport, filtreexport, erreurexport;
+  std::string exporte;  // the export is written; %1: the file's full path
   std::string inaccessible, ecartee, troprecente;  // the alerts, once a session
+  std::string nonecrites;      // quitting: the last deals could not be written in time
+  std::string modulemanquant;  // the window's module cannot be loaded; %1: its path
   bool operator==(const TextesHistorique&) const = default;
 };
 

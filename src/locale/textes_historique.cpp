@@ -35,6 +35,7 @@ void historiquefrancais(TextesHistorique& h) {
   h.titreexport = "Exporter l'historique";
   h.filtreexport = "Fichiers CSV (*.csv)";
   h.erreurexport = "L'historique n'a pas pu être écrit dans ce fichier.";
+  h.exporte = "L'historique a été exporté dans le fichier :\r\n%1";
   h.inaccessible =
       "L'historique des donnes (historique.sqlite) ne peut être ni ouvert ni écrit.\r\n"
       "Le jeu continue sans historique.";
@@ -44,6 +45,12 @@ void historiquefrancais(TextesHistorique& h) {
   h.troprecente =
       "L'historique des donnes vient d'une version plus récente du jeu ; il n'est pas modifié.\r\n"
       "Le jeu continue sans historique.";
+  h.nonecrites =
+      "Les dernières donnes n'ont pas pu être écrites dans l'historique :\r\n"
+      "le fichier historique.sqlite est occupé par un autre programme.";
+  h.modulemanquant =
+      "La fenêtre de l'historique ne peut pas s'ouvrir : son module\r\n%1\r\n"
+      "est absent ou ne peut pas être chargé. Réinstallez le jeu ; la partie continue.";
 }
 
 void historiqueanglais(TextesHistorique& h) {
@@ -74,6 +81,7 @@ void historiqueanglais(TextesHistorique& h) {
   h.titreexport = "Export the history";
   h.filtreexport = "CSV files (*.csv)";
   h.erreurexport = "The history could not be written to that file.";
+  h.exporte = "The history was exported to the file:\r\n%1";
   h.inaccessible =
       "The history of deals (historique.sqlite) can be neither opened nor written.\r\n"
       "The game goes on without a history.";
@@ -83,6 +91,12 @@ void historiqueanglais(TextesHistorique& h) {
   h.troprecente =
       "The history of deals comes from a newer version of the game; it is left unchanged.\r\n"
       "The game goes on without a history.";
+  h.nonecrites =
+      "The last deals could not be written to the history:\r\n"
+      "the file historique.sqlite is held by another program.";
+  h.modulemanquant =
+      "The history window cannot open: its module\r\n%1\r\n"
+      "is missing or cannot be loaded. Reinstall the game; play goes on.";
 }
 
 }  // namespace

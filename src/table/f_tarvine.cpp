@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -24,6 +25,7 @@
 #include "engine/pli.h"
 #include "engine/voirplis.h"
 #include "locale/noms_lecteur.h"
+#include "modules/module.h"
 #include "settings/premier_lancement.h"
 #include "settings/scores.h"
 #include "table/etiquette_contour.h"
@@ -39,12 +41,12 @@
 #include "ui/polices.h"
 #include "ui/texte.h"
 #include "windows/boite_message.h"
-#include "windows/f_historique.h"
 #include "windows/f_mesplis.h"
 #include "windows/f_niveaux.h"
 #include "windows/f_remember.h"
 #include "windows/f_score.h"
 #include "windows/f_sonpli.h"
+#include "windows/fenetre_historique.h"
 #include "windows/frmaide.h"
 
 namespace tarvine {
@@ -112,6 +114,9 @@ F_Tarvine::F_Tarvine(Son& son, Hasard& hasard, int16_t langue, QWidget* parent)
                                               : 1.0),
       jeu_(*this, son, hasard) {
   setObjectName("F_Tarvine");
+  modulehistorique =
+      cheminmodule(QFile::encodeName(QApplication::applicationDirPath()).toStdString(),
+                   FICHIER_MODULE_FENETRE_HISTORIQUE);
   fin = [] {
     std::fflush(nullptr);
     std::_Exit(0);
@@ -378,7 +383,10 @@ void F_Tarvine::metzoom(double zoom) {
   refais(F_Debut2_);
   refais(F_Niveaux_);
   refais(F_Score_);
-  refais(F_Historique_);
+  if (F_Historique_ && !F_Historique_->dialogue()->isVisible()) {
+    delete F_Historique_->dialogue();
+    F_Historique_ = nullptr;
+  }
   refais(F_sonpli_);
   if (frmaide_ && !frmaide_->isVisible()) frmaide_.reset();
   metlargeur(largeur_ > 0 ? largeur_ : jeu_.table.largeur);
@@ -517,8 +525,20 @@ void F_Tarvine::montrerscores() {
 void F_Tarvine::montrerhistorique() {
   // The file in the game directory, read again at every opening; modal over
   // the table, or over the score sheet it was asked from.
-  if (!F_Historique_)
-    F_Historique_ = new F_Historique(jeu_, echelle_, QStringLiteral("historique.sqlite"), this);
+  // Its module, with Qt Charts behind it, is loaded the first time.
+  if (!F_Historique_) {
+    std::string erreur;
+    const ModuleFenetreHistorique* m = chargefenetrehistorique(modulehistorique, erreur);
+    if (!m) {
+      std::fprintf(stderr, "tarvine: no history window: %s\n", erreur.c_str());
+      boitemessage(q(jeu_.fenetrehistorique.modulemanquant)
+                       .arg(QString::fromStdString(modulehistorique))
+                       .toStdString(),
+                   style::OK | style::EXCLAMATION, jeu_.messagesannonces[ANNONCE_TITREERREUR]);
+      return;
+    }
+    F_Historique_ = m->nouvelle(jeu_, echelle_, QStringLiteral("historique.sqlite"), this);
+  }
   if (jeu_.journal) jeu_.journal->attendsvide(ATTENTE_HISTORIQUE);
   synchronise();
   const Occupe occupe(occupe_);

@@ -31,7 +31,7 @@ class F_sonpli;
 class frmaide;
 class F_Niveaux;
 class F_Score;
-class F_Historique;
+class FenetreHistorique;
 class ContourConseil;
 class ImageCarte;
 class Marge;
@@ -66,6 +66,9 @@ class F_Tarvine : public QMainWindow, public Ihm {
 
   // What ends the program; tests replace it.
   std::function<void()> fin;
+  // The history window's module (windows/fenetre_historique.h), loaded at
+  // the window's first opening; by default beside the program.
+  std::string modulehistorique;
   // Called once, just after the table has been painted for the first time:
   // the work that can wait until the player sees the table starts there.
   std::function<void()> premiereimage;
@@ -107,7 +110,7 @@ class F_Tarvine : public QMainWindow, public Ihm {
   F_Debut2* F_Debut2_ = nullptr;
   F_Niveaux* F_Niveaux_ = nullptr;
   F_Score* F_Score_ = nullptr;
-  F_Historique* F_Historique_ = nullptr;
+  FenetreHistorique* F_Historique_ = nullptr;
 
   // The player's history of deals, from the Jeu menu and the score sheet.
   void montrerhistorique();

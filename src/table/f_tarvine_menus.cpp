@@ -18,10 +18,10 @@
 #include "table/tapis.h"
 #include "ui/texte.h"
 #include "windows/apropos.h"
-#include "windows/f_historique.h"
 #include "windows/f_niveaux.h"
 #include "windows/f_score.h"
 #include "windows/f_sonpli.h"
+#include "windows/fenetre_historique.h"
 #include "windows/frmaide.h"
 
 namespace tarvine {

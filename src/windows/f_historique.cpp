@@ -6,7 +6,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -26,6 +28,7 @@
 
 #include "ui/centrage.h"
 #include "ui/texte.h"
+#include "ui/traduction_qt.h"
 
 namespace tarvine {
 
@@ -40,6 +43,15 @@ constexpr double LARGEUR = 13500, HAUTEUR = 9900;
 constexpr double POINTS_TEXTE = 8.25, POINTS_TITRE = 9, POINTS_AXES = 7.5;
 // The points chart keeps at most this many bars a side, merging classes.
 constexpr int CLASSES_MAX = 14;
+
+// Each level's colour in the chart of deals won, the same whatever levels
+// the history holds.
+constexpr QRgb COULEURS_NIVEAUX[] = {0x2e7d32, 0x1565c0, 0xef6c00, 0xc62828, 0x6a1b9a};
+
+QColor couleurniveau(int niveau) {
+  const int n = static_cast<int>(std::size(COULEURS_NIVEAUX));
+  return QColor(COULEURS_NIVEAUX[((niveau - 1) % n + n) % n]);
+}
 
 QChartView* vue(QWidget* parent, const char* nom) {
   auto* v = new QChartView(parent);
@@ -94,10 +106,7 @@ F_Historique::F_Historique(Jeu& jeu, const Echelle& echelle, QString chemin, QWi
   setObjectName("F_Historique");
   setModal(true);
   setFont(e.police(POINTS_TEXTE));
-  QSize taille(e.px(LARGEUR), e.px(HAUTEUR));
-  if (const QScreen* ecran = parent ? parent->screen() : QGuiApplication::primaryScreen())
-    taille = taille.boundedTo(ecran->availableGeometry().size() * 0.95);
-  resize(taille);
+  resize(tailleouverture());
 
   gagnees = vue(this, "gagnees");
   points = vue(this, "points");
@@ -117,6 +126,10 @@ F_Historique::F_Historique(Jeu& jeu, const Echelle& echelle, QString chemin, QWi
   dernieres->horizontalHeader()->setStretchLastSection(true);
   dernieres->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);  // newest first
   dernieres->setSortingEnabled(true);
+  // One Tab stop: the arrows move within the table, Tab goes on to the buttons.
+  dernieres->setTabKeyNavigation(false);
+  dernieres->setWordWrap(false);
+  dernieres->setTextElideMode(Qt::ElideNone);
 
   // The charts and the table, or, with nothing to show, a sentence that says why.
   auto* graphiques = new QWidget(this);
@@ -142,6 +155,7 @@ F_Historique::F_Historique(Jeu& jeu, const Echelle& echelle, QString chemin, QWi
 
   total = new QLabel(this);
   total->setObjectName("total");
+  total->setWordWrap(true);  // beside the buttons, on two lines at a large zoom
   Exporter = new QPushButton(this);
   Exporter->setObjectName("Exporter");
   Fermer = new QPushButton(this);
@@ -164,24 +178,46 @@ F_Historique::F_Historique(Jeu& jeu, const Echelle& echelle, QString chemin, QWi
 
   choisitfichier = [this] {
     const TextesHistorique& h = jeu_.fenetrehistorique;
+    // The dialog's own words (folders, buttons) in the game's language.
+    traduitqt(jeu_.langue);
     return QFileDialog::getSaveFileName(this, q(h.titreexport), QStringLiteral("historique.csv"),
                                         q(h.filtreexport));
   };
   mettextes();
 }
 
+// The window's size at the zoom, at most the table's and never more than
+// the screen's available area.
+QSize F_Historique::tailleouverture() const {
+  QSize taille(echelle_.px(LARGEUR), echelle_.px(HAUTEUR));
+  const QWidget* table = parentWidget() ? parentWidget()->window() : nullptr;
+  if (table && table->isVisible()) taille = taille.boundedTo(table->size());
+  const QScreen* ecran = table ? table->screen() : QGuiApplication::primaryScreen();
+  if (ecran) {
+    // The frame the window manager adds, known once the window has been shown.
+    const QSize cadre = isVisible() || testAttribute(Qt::WA_WState_Created)
+                            ? frameGeometry().size() - size()
+                            : QSize(0, 0);
+    taille = taille.boundedTo(ecran->availableGeometry().size() - cadre.expandedTo(QSize(8, 32)));
+  }
+  return taille.expandedTo(minimumSizeHint())
+      .boundedTo(ecran ? ecran->availableGeometry().size() : taille);
+}
+
 void F_Historique::ouvre() {
   recharge();
+  if (!isMaximized()) resize(tailleouverture());
   if (QWidget* p = parentWidget(); p && p->isVisible()) {
-    centresur(*this, p);
-    // Larger than the table: kept whole on the table's screen.
-    if (const QScreen* ecran = p->screen()) {
+    QWidget* table = p->window();
+    centresur(*this, table);
+    // Kept whole on the table's screen.
+    if (const QScreen* ecran = table->screen()) {
       const QRect dispo = ecran->availableGeometry();
       const QRect cadre = frameGeometry();
       move(std::clamp(cadre.x(), dispo.left(),
-                      std::max(dispo.left(), dispo.right() - cadre.width())),
+                      std::max(dispo.left(), dispo.right() + 1 - cadre.width())),
            std::clamp(cadre.y(), dispo.top(),
-                      std::max(dispo.top(), dispo.bottom() - cadre.height())));
+                      std::max(dispo.top(), dispo.bottom() + 1 - cadre.height())));
     }
   }
   Fermer->setFocus();
@@ -202,6 +238,11 @@ void F_Historique::mettextes() {
   QStringList tetes;
   for (const std::string& c : h.colonnes) tetes << q(c);
   dernieres->setHorizontalHeaderLabels(tetes);
+  // What a screen reader names them by: their titles.
+  gagnees->setAccessibleName(q(h.titregagnees));
+  points->setAccessibleName(q(h.titrepoints));
+  annonces->setAccessibleName(q(h.titreannonces));
+  dernieres->setAccessibleName(q(h.titredernieres));
   dessine();
 }
 
@@ -231,6 +272,10 @@ QChart* F_Historique::nouveau(QChartView* v, const std::string& titre) const {
   c->setMargins(QMargins(m, m, m, m));
   c->layout()->setContentsMargins(0, 0, 0, 0);
   c->setBackgroundRoundness(0);
+  // A chart asks for room for its title, legend and axes at full size; at a
+  // large zoom on a small screen the window may be smaller than that, and
+  // the chart then draws in what it gets.
+  c->setMinimumSize(e.reel(80), e.reel(60));
   QChart* ancien = v->chart();
   v->setChart(c);
   delete ancien;
@@ -297,11 +342,16 @@ void F_Historique::dessinegagnees() {
   c->addAxis(y, Qt::AlignLeft);
   for (const auto& [niveau, serie] : resume_.gagnees) {
     auto* ligne = new QLineSeries;
-    ligne->setName(q(h.niveau) + QString::number(niveau));
+    // The level as the options name it; a level this version does not know by its number.
+    const auto& noms = jeu_.fenetreniveaux.Option1;
+    ligne->setName(niveau >= 1 && niveau <= static_cast<int>(noms.size())
+                       ? q(noms[static_cast<size_t>(niveau - 1)])
+                       : q(h.niveau) + QString::number(niveau));
     ligne->replace(QList<QPointF>(serie.begin(), serie.end()));
     // A level of a few deals shows as dots, not as nothing.
     ligne->setPointsVisible(serie.size() <= 40);
-    c->addSeries(ligne);  // the chart's theme gives each level its colour
+    c->addSeries(ligne);
+    ligne->setColor(couleurniveau(niveau));
     QPen trait = ligne->pen();
     trait.setWidthF(echelle_.reel(1.5));
     ligne->setPen(trait);
@@ -406,9 +456,17 @@ void F_Historique::remplittable() {
 void F_Historique::exporte() {
   const QString fichier = choisitfichier ? choisitfichier() : QString();
   if (fichier.isEmpty()) return;
-  if (!exportecsv(chemin_, fichier))
-    jeu_.ihm.boitemessage(jeu_.fenetrehistorique.erreurexport, style::OK | style::EXCLAMATION,
+  const TextesHistorique& h = jeu_.fenetrehistorique;
+  if (!exportecsv(chemin_, fichier)) {
+    jeu_.ihm.boitemessage(h.erreurexport, style::OK | style::EXCLAMATION,
                           jeu_.messagesannonces[ANNONCE_TITREERREUR]);
+    return;
+  }
+  // Where it went, in full: the dialog may have been left in another folder.
+  jeu_.ihm.boitemessage(q(h.exporte)
+                            .arg(QDir::toNativeSeparators(QFileInfo(fichier).absoluteFilePath()))
+                            .toStdString(),
+                        style::OK | style::INFORMATION, h.titreexport);
 }
 
 }  // namespace tarvine

@@ -11,6 +11,7 @@
 #include "engine/jeu.h"
 #include "history/lecture_historique.h"
 #include "ui/echelle.h"
+#include "windows/fenetre_historique.h"
 
 class QChart;
 class QChartView;
@@ -21,18 +22,19 @@ class QTableWidget;
 
 namespace tarvine {
 
-class F_Historique : public QDialog {
+class F_Historique : public QDialog, public FenetreHistorique {
   Q_OBJECT
  public:
   // chemin: the history file.
   F_Historique(Jeu& jeu, const Echelle& echelle, QString chemin, QWidget* parent = nullptr);
 
+  QDialog* dialogue() override { return this; }
   // Reads the history, centres the window on its parent and shows it modally.
-  void ouvre();
+  void ouvre() override;
   // Reads the file again and redraws.
   void recharge();
   // Captions, titles, charts and table in the current language.
-  void mettextes();
+  void mettextes() override;
 
   // Where "Exporter…" writes; by default the player chooses in a file
   // dialog. An empty name: nothing is written.
@@ -47,6 +49,7 @@ class F_Historique : public QDialog {
   const ResumeHistorique& resume() const { return resume_; }
 
  private:
+  QSize tailleouverture() const;
   void dessine();
   void dessinegagnees();
   void dessinepoints();

@@ -337,6 +337,59 @@ TEST(Historique, AMissingFileReadsAsAnEmptyHistory) {
   EXPECT_FALSE(lishistorique(chemin).lisible);
 }
 
+#ifdef AIDE_MODULES
+// Quitting as the programs do, at once and without destructors, right after
+// a deal's end: the writer is loaded from its module beside the programs,
+// and the deal is in the file whether it was handed over with its result
+// known or only finished. A file another program holds is given up after
+// the wait, with the player told.
+TEST(Historique, ADealHandedOverJustBeforeQuittingIsInTheFile) {
+  struct Cas {
+    const char* remise;
+    bool tenu;
+  };
+  for (const Cas c : {Cas{"remise", false}, Cas{"finie", false}, Cas{"remise", true}}) {
+    SCOPED_TRACE(std::string(c.remise) + (c.tenu ? ", file held" : ""));
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("historique.sqlite");
+    QProcess autre;
+    if (c.tenu) {
+      {
+        BaseHistorique b(chemin, "prete");
+        ASSERT_EQ(b.ouvre(), Ouverture::Prete);
+      }
+      autre.start(AIDE_HISTORIQUE, {"verrou", chemin});
+      ASSERT_TRUE(autre.waitForReadyRead(30000));
+      ASSERT_EQ(autre.readAllStandardOutput().trimmed(), "verrou");
+    }
+    QProcess p;
+    p.start(AIDE_MODULES,
+            {"quitte", DOSSIER_PROGRAMMES, chemin, c.remise, c.tenu ? "300" : "6000"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString sortie = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(sortie.endsWith("loaded\n") && !sortie.endsWith("not loaded\n"))
+        << sortie.toStdString();
+    if (c.tenu) {
+      EXPECT_EQ(p.exitCode(), 1);
+      EXPECT_TRUE(sortie.startsWith("The last deals could not be written to the history"))
+          << sortie.toStdString();
+      autre.closeWriteChannel();
+      ASSERT_TRUE(autre.waitForFinished(30000));
+      EXPECT_EQ(valeur(chemin, "SELECT count(*) FROM donnes").toInt(), 0);
+      continue;
+    }
+    EXPECT_EQ(p.exitCode(), 0) << sortie.toStdString();
+    EXPECT_EQ(sortie, "loaded\n");
+    const ResumeHistorique r = lishistorique(chemin);
+    ASSERT_EQ(r.dernieres.size(), 1u);
+    EXPECT_EQ(r.dernieres[0].niveau, 3);
+    EXPECT_EQ(r.dernieres[0].pointsjoueur, 71);
+    EXPECT_EQ(r.dernieres[0].pointsordi, 49);
+    EXPECT_EQ(r.dernieres[0].plis, 16);
+  }
+}
+#endif
+
 }  // namespace
 }  // namespace tarvine
 

@@ -24,6 +24,9 @@ struct TableEssai {
       : hasard(graine), fenetre(son, hasard, langue) {
     hasard.fige(true);
     fenetre.fin = [this] { fini = true; };
+#ifdef TARVINE_MODULE_HISTORIQUE
+    fenetre.modulehistorique = TARVINE_MODULE_HISTORIQUE;
+#endif
   }
 };
 

@@ -1,19 +1,21 @@
 // The deal that has just ended is in the history opened from its own score
 // sheet: a whole deal played from the keyboard in the window, with the
-// history written on its thread as the program writes it.
+// history written as the program writes it (the writer's module loaded when
+// the deal ends) and the window loaded from its module.
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
+#include <filesystem>
 
 #include "engine/journal_bilan.h"
-#include "history/historique_sqlite.h"
+#include "history/historien_differe.h"
 #include "support/modal.h"
 #include "support/table_essai.h"
 #include "table/f_tarvine.h"
 #include "table/pause.h"
-#include "windows/f_historique.h"
 #include "windows/f_score.h"
 
 using namespace tarvine;
@@ -52,7 +54,8 @@ void HistoriqueFinDonneTest::donnefinie() {
   F_Tarvine& f = t.fenetre;
   Jeu& j = f.jeu();
   // As the program sets it up.
-  HistoriqueSqlite historique(QDir::current().absoluteFilePath("historique.sqlite"),
+  const std::string fichier = QDir::current().absoluteFilePath("historique.sqlite").toStdString();
+  HistorienDiffere historique(TARVINE_MODULE_HISTORIEN, fichier,
                               langue == 0 ? "tarvine" : "etarvine");
   Journal* const avant = j.journal;
   JournalBilan bilan(j, historique, avant);
@@ -67,25 +70,29 @@ void HistoriqueFinDonneTest::donnefinie() {
   // the history is opened, and the two questions after it: no more deals, quit.
   bool feuille = false, vue = false;
   int apres = 0;
-  long total = -1;
-  DonneLue lue;
+  bool chargeafin = false;
+  int total = -1;
+  QStringList lue;
   int pointsjoueur = -1, pointsordi = -1, plis = -1;
   Repondeur r;
   r.sinon = [&](QWidget* w) {
     if (!w->isVisible()) return;
     if (auto* s = qobject_cast<F_Score*>(w)) {
       feuille = true;
+      chargeafin = historique.charge();
       pointsjoueur = j.pointsjoueur;
       pointsordi = j.pointsordi;
       plis = j.nbplis;
       r.ensuite(
           [&](QWidget* h) {
-            auto* fenetre = qobject_cast<F_Historique*>(h);
-            QVERIFY(fenetre);
+            QCOMPARE(h->objectName(), QString("F_Historique"));
+            auto* dernieres = h->findChild<QTableWidget*>("dernieres");
+            QVERIFY(dernieres);
             vue = true;
-            total = fenetre->resume().total;
-            if (!fenetre->resume().dernieres.empty()) lue = fenetre->resume().dernieres.front();
-            fenetre->Fermer->click();
+            total = dernieres->rowCount();
+            for (int c : {3, 4, 8})
+              if (total > 0) lue << dernieres->item(0, c)->text();
+            h->findChild<QPushButton*>("Fermer")->click();
           },
           true);
       s->historique->click();
@@ -99,6 +106,7 @@ void HistoriqueFinDonneTest::donnefinie() {
     QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
   };
 
+  // The writer is loaded and the file made when the deal ends, not before.
   f.demarre();
   f.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -107,6 +115,7 @@ void HistoriqueFinDonneTest::donnefinie() {
   for (int pas = 0; pas < 400 && !feuille; ++pas) {
     QVERIFY(QTest::qWaitFor([&] { return atable(j) || feuille; }, 10000));
     if (feuille) break;
+    QVERIFY(!historique.charge() && !std::filesystem::exists(fichier));
     if (f.annulesept->isVisible()) {
       touche(f, Qt::Key_Escape);
       continue;
@@ -122,10 +131,10 @@ void HistoriqueFinDonneTest::donnefinie() {
   }
   QVERIFY(QTest::qWaitFor([&] { return t.fini; }, 10000));
   QVERIFY(feuille && vue);
-  QCOMPARE(total, 1L);
-  QCOMPARE(lue.pointsjoueur, pointsjoueur);
-  QCOMPARE(lue.pointsordi, pointsordi);
-  QCOMPARE(lue.plis, plis);
+  QVERIFY(chargeafin);
+  QCOMPARE(total, 1);
+  QCOMPARE(lue, QStringList({QString::number(pointsjoueur), QString::number(pointsordi),
+                             QString::number(plis)}));
 }
 
 QTEST_MAIN(HistoriqueFinDonneTest)

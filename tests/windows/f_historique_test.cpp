@@ -14,11 +14,14 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScreen>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <map>
 
 #include "fenetre_test.h"
 #include "history/base_historique.h"
@@ -148,6 +151,10 @@ class FHistoriqueTest : public QObject {
   void zoom_data();
   void zoom();
   void feuille();
+  void niveaux();
+  void clavieretlecteur();
+  void place_data();
+  void place();
 };
 
 void FHistoriqueTest::dixdonnes() {
@@ -160,7 +167,8 @@ void FHistoriqueTest::dixdonnes() {
   QCOMPARE(f.windowTitle(), QString("Historique"));
 
   // Level 1: won, lost, won, lost, won; level 2: lost, won, drawn, won, lost.
-  QCOMPARE(nomsseries(f.gagnees), (QStringList{"Niveau 1", "Niveau 2"}));
+  // Each level by the name the options give it.
+  QCOMPARE(nomsseries(f.gagnees), (QStringList{"Débutant", "Amateur"}));
   const auto serie = [&](int i) {
     return static_cast<QLineSeries*>(f.gagnees->chart()->series()[i])->points();
   };
@@ -199,7 +207,7 @@ void FHistoriqueTest::dixdonnes() {
   QCOMPARE(f.windowTitle(), QString("History"));
   QCOMPARE(f.total->text(), QString("Deals in the history: 10"));
   QCOMPARE(f.dernieres->horizontalHeaderItem(3)->text(), QString("You"));
-  QCOMPARE(nomsseries(f.gagnees), (QStringList{"Level 1", "Level 2"}));
+  QCOMPARE(nomsseries(f.gagnees), (QStringList{"Beginner", "Intermediate"}));
   QCOMPARE(barres(f.annonces, categories(f.annonces)),
            (QStringList{"You Tierce=2", "Computer Marriage=10"}));
   QCOMPARE(f.Exporter->text(), QString("Export…"));
@@ -253,13 +261,18 @@ void FHistoriqueTest::exporte() {
     QCOMPARE(vue, attendue);
   }
   QCOMPARE(champ(10, "gagnantmatch"), QString("ordi"));
-  QVERIFY(b.ihm.boites.empty());
+  // The player is told where it went, in full.
+  QCOMPARE(int(b.ihm.boites.size()), 1);
+  QCOMPARE(b.ihm.boites[0].texte, "L'historique a été exporté dans le fichier :\r\n" +
+                                      QDir::current().absoluteFilePath("export.csv").toStdString());
+  b.ihm.boites.clear();
 
   // A file that cannot be written: the player is told; cancelled: nothing.
   f.choisitfichier = [] { return QString("pas/de/dossier/export.csv"); };
   f.Exporter->click();
   QCOMPARE(int(b.ihm.boites.size()), 1);
   QCOMPARE(b.ihm.boites[0].texte, b.jeu.fenetrehistorique.erreurexport);
+  QCOMPARE(b.ihm.boites[0].style, style::OK | style::EXCLAMATION);
   f.choisitfichier = [] { return QString(); };
   f.Exporter->click();
   QCOMPARE(int(b.ihm.boites.size()), 1);
@@ -399,6 +412,116 @@ void FHistoriqueTest::feuille() {
     QCOMPARE(ouvertures, 1);
     QVERIFY2(textescoupes(&s).isEmpty(), qPrintable(textescoupes(&s).join("; ")));
   }
+}
+
+// A level keeps its colour whatever other levels the history holds, each its
+// own; the legend names it as the options do, one this version does not know
+// by its number.
+void FHistoriqueTest::niveaux() {
+  const auto couleurs = [](const std::vector<int>& niveaux, int16_t langue) {
+    Banc b(langue);
+    std::vector<BilanDonne> donnes;
+    for (int n : niveaux) {
+      BilanDonne d;
+      d.niveau = static_cast<int16_t>(n);
+      d.gagnant = 0;
+      donnes.push_back(d);
+    }
+    ecris(donnes);
+    F_Historique f(b.jeu, Echelle(96), FICHIER);
+    f.recharge();
+    std::map<QString, QColor> vues;
+    for (QAbstractSeries* s : f.gagnees->chart()->series())
+      vues[s->name()] = static_cast<QLineSeries*>(s)->color();
+    QFile::remove(FICHIER);
+    return vues;
+  };
+  const auto tous = couleurs({1, 2, 3, 4}, FRANCAIS);
+  QCOMPARE(int(tous.size()), 4);
+  QSet<QRgb> differentes;
+  for (const auto& [nom, c] : tous) differentes << c.rgb();
+  QCOMPARE(differentes.size(), 4);
+  const auto seuls = couleurs({4, 2}, FRANCAIS);
+  QCOMPARE(seuls.at("Expert"), tous.at("Expert"));
+  QCOMPARE(seuls.at("Amateur"), tous.at("Amateur"));
+  const auto anglais = couleurs({4, 3, 9}, ANGLAIS);
+  QCOMPARE(anglais.at("Master"), tous.at("Expert"));
+  QCOMPARE(anglais.at("Expert"), tous.at("Confirmé"));
+  QVERIFY(anglais.count("Level 9"));
+}
+
+// The table is one Tab stop, and a screen reader names the charts and the
+// table by their titles.
+void FHistoriqueTest::clavieretlecteur() {
+  Banc b;
+  ecris(::dixdonnes());
+  F_Historique f(b.jeu, Echelle(96), FICHIER);
+  f.recharge();
+  f.show();
+  QVERIFY(QTest::qWaitForWindowActive(&f));
+  f.dernieres->setFocus();
+  QTest::keyClick(f.dernieres, Qt::Key_Down);
+  QCOMPARE(f.focusWidget(), f.dernieres);
+  QTest::keyClick(f.dernieres, Qt::Key_Tab);
+  QCOMPARE(f.focusWidget(), f.Exporter);
+  QTest::keyClick(f.Exporter, Qt::Key_Backtab);
+  QCOMPARE(f.focusWidget(), f.dernieres);
+  const TextesHistorique& h = b.jeu.fenetrehistorique;
+  QCOMPARE(f.gagnees->accessibleName().toStdString(), h.titregagnees);
+  QCOMPARE(f.points->accessibleName().toStdString(), h.titrepoints);
+  QCOMPARE(f.annonces->accessibleName().toStdString(), h.titreannonces);
+  QCOMPARE(f.dernieres->accessibleName().toStdString(), h.titredernieres);
+  basculelangue(b.jeu);
+  f.mettextes();
+  QCOMPARE(f.dernieres->accessibleName(), QString("The last 100 deals"));
+}
+
+void FHistoriqueTest::place_data() {
+  QTest::addColumn<double>("zoom");
+  QTest::addColumn<QRect>("table");
+  QTest::newRow("zoom 1") << 1.0 << QRect(20, 30, 760, 700);
+  QTest::newRow("zoom 1, a larger table") << 1.0 << QRect(100, 80, 1000, 760);
+  QTest::newRow("zoom 2, a smaller table") << 2.0 << QRect(60, 40, 1100, 850);
+  // The largest zoom at which the table fits this 800 x 800 screen is 1.25.
+  QTest::newRow("zoom 1.25, the table filling the screen") << 1.25 << QRect(0, 0, 800, 780);
+}
+
+// Centred on the table, never larger than it nor than the screen, the
+// Annonces column whole with its head.
+void FHistoriqueTest::place() {
+  QFETCH(double, zoom);
+  QFETCH(QRect, table);
+  Banc b;
+  ecris(::dixdonnes());
+  QWidget t;
+  t.setGeometry(table);
+  t.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&t));
+  F_Historique f(b.jeu, Echelle(96, zoom), FICHIER, &t);
+  QRect vue;
+  int colonne = 0, texte = 0, tete = 0;
+  pendant(f, [&] {
+    vue = f.frameGeometry();
+    const QFontMetrics m(f.dernieres->font());
+    colonne = f.dernieres->columnWidth(6);
+    texte = m.horizontalAdvance(f.dernieres->item(9, 6)->text());
+    tete = f.dernieres->horizontalHeader()->sectionSize(6);
+    f.Fermer->click();
+  });
+  f.ouvre();
+  const QRect dispo = t.screen()->availableGeometry();
+  // The offscreen platform's frame may push it by its few pixels.
+  const QString ou =
+      QString("%1,%2 %3x%4").arg(vue.x()).arg(vue.y()).arg(vue.width()).arg(vue.height());
+  QVERIFY2(vue.width() <= dispo.width() && vue.height() <= dispo.height(), qPrintable(ou));
+  QVERIFY2(dispo.adjusted(-8, -8, 8, 8).contains(vue), qPrintable(ou));
+  QVERIFY2(vue.width() <= t.frameGeometry().width() + 8 &&
+               vue.height() <= t.frameGeometry().height() + 8,
+           qPrintable(ou));
+  if (dispo.contains(t.frameGeometry()))
+    QVERIFY2((vue.center() - t.frameGeometry().center()).manhattanLength() <= 8, qPrintable(ou));
+  QVERIFY2(colonne > texte && tete == colonne,
+           qPrintable(QString("%1 %2").arg(colonne).arg(texte)));
 }
 
 QTEST_MAIN(FHistoriqueTest)

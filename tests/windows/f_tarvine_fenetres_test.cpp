@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -19,7 +20,6 @@
 #include "sound/son_muet.h"
 #include "support/dossier_temporaire.h"
 #include "table/f_tarvine.h"
-#include "windows/f_historique.h"
 #include "windows/f_niveaux.h"
 #include "windows/f_score.h"
 
@@ -52,6 +52,7 @@ struct Banc {
                                                  40, 1, 2, 4, 3, 4, 2,  1, 15, 1}));
     repondeur = &reponses;
     fenetre.fin = [] {};
+    fenetre.modulehistorique = TARVINE_MODULE_HISTORIQUE;
     fenetre.show();
   }
 };
@@ -64,6 +65,8 @@ class FTarvineFenetresTest : public QObject {
   void optionsparf11();
   void scoresparlebouton();
   void historique();
+  void historiquesansmodule_data();
+  void historiquesansmodule();
   void reinitialisation_data();
   void reinitialisation();
 };
@@ -149,16 +152,18 @@ void FTarvineFenetresTest::historique() {
   const QList<QAction*> jeu = f.M_Jeu->actions();
   QCOMPARE(jeu.indexOf(f.M_Historique), jeu.indexOf(f.M_Debut) + 1);
 
-  // From the menu, then Ctrl+Alt+L while it is up.
-  F_Historique* premiere = nullptr;
+  // From the menu, then Ctrl+Alt+L while it is up: the window comes from
+  // its module, loaded at this first opening.
+  QWidget* premiere = nullptr;
   QStringList vus;
   quandmodal([&](QWidget* w) {
-    premiere = qobject_cast<F_Historique*>(w);
-    QVERIFY(premiere);
-    vus << f.M_Historique->text() << w->windowTitle() << premiere->dernieres->item(0, 3)->text();
+    premiere = w;
+    QCOMPARE(w->objectName(), QString("F_Historique"));
+    vus << f.M_Historique->text() << w->windowTitle()
+        << w->findChild<QTableWidget*>("dernieres")->item(0, 3)->text();
     basculelangue(w);
-    vus << w->windowTitle() << premiere->total->text();
-    premiere->Fermer->click();
+    vus << w->windowTitle() << w->findChild<QLabel*>("total")->text();
+    w->findChild<QPushButton*>("Fermer")->click();
   });
   f.M_Historique->trigger();
   QVERIFY(premiere && premiere->isHidden());
@@ -167,23 +172,56 @@ void FTarvineFenetresTest::historique() {
   QCOMPARE(f.M_Historique->text(), QString("&History"));
 
   // From the score sheet: the same window, over the sheet.
-  F_Historique* seconde = nullptr;
+  QWidget* seconde = nullptr;
   quandmodal([&](QWidget* w) {
     auto* s = qobject_cast<F_Score*>(w);
     QVERIFY(s);
     QCOMPARE(s->historique->text(), QString("History..."));
     quandmodal([&](QWidget* h) {
-      seconde = qobject_cast<F_Historique*>(h);
-      QVERIFY(seconde);
+      seconde = h;
       QVERIFY(s->isVisible());
-      seconde->Fermer->click();
+      h->findChild<QPushButton*>("Fermer")->click();
     });
     s->historique->click();
     s->Command1->click();
   });
   f.Command4->click();
   QCOMPARE(seconde, premiere);
-  QCOMPARE(seconde->dernieres->rowCount(), 3);
+  QCOMPARE(seconde->findChild<QTableWidget*>("dernieres")->rowCount(), 3);
+}
+
+void FTarvineFenetresTest::historiquesansmodule_data() {
+  QTest::addColumn<QString>("module");
+  QTest::newRow("missing") << "absent/tarvine-historique.so";
+  QTest::newRow("not a library") << "tarvine.icf";
+  QTest::newRow("another library") << TARVINE_MODULE_HISTORIEN;
+}
+
+// A module that cannot be loaded: the player is told which file, and the
+// game goes on; with the module back, the window opens.
+void FTarvineFenetresTest::historiquesansmodule() {
+  QFETCH(QString, module);
+  Banc b;
+  F_Tarvine& f = b.fenetre;
+  f.modulehistorique = QDir::current().absoluteFilePath(module).toStdString();
+  b.reponses.boite(QMessageBox::Ok);
+  f.M_Historique->trigger();
+  QCOMPARE(b.reponses.vues.size(), size_t(1));
+  const BoiteVue& vue = b.reponses.vues.front();
+  QVERIFY2(vue.texte.startsWith("La fenêtre de l'historique ne peut pas s'ouvrir"),
+           qPrintable(vue.texte));
+  QVERIFY(vue.texte.contains(QString::fromStdString(f.modulehistorique)));
+  QCOMPARE(vue.icone, QMessageBox::Warning);
+  QVERIFY(f.isVisible() && f.M_Historique->isEnabled());
+
+  f.modulehistorique = TARVINE_MODULE_HISTORIQUE;
+  bool vue2 = false;
+  quandmodal([&](QWidget* w) {
+    vue2 = w->objectName() == "F_Historique";
+    w->close();
+  });
+  f.M_Historique->trigger();
+  QVERIFY(vue2);
 }
 
 void FTarvineFenetresTest::reinitialisation_data() {
