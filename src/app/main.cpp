@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/signaux.h"
 #include "engine/hasard_rapide.h"
 #include "engine/journal_bilan.h"
 #include "history/historien_differe.h"
@@ -50,13 +51,14 @@ int main(int argc, char** argv) {
   fenetre.jeu().journal = &bilan;
   fenetre.premiereimage = [&son] { son.relache(); };
   // The program ends at once, whatever the way out (the menu, the table's
-  // close button, the new-match dialog), but never before the deals handed
-  // to the history are written.
+  // close button, the new-match dialog, a signal to end), but never before
+  // the deals handed to the history are written.
   fenetre.fin = [&bilan] {
     bilan.termine(ATTENTE_SORTIE);
     std::fflush(nullptr);
     std::_Exit(0);
   };
+  tarvine::finsursignal([&fenetre] { fenetre.quitter(); });
   QTimer::singleShot(0, &fenetre, [&fenetre] { fenetre.demarre(); });
   return app.exec();
 }
