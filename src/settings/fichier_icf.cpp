@@ -156,6 +156,16 @@ bool tranche(int fd, off_t taille, const Ecritures& lignes, Tranche& t) {
   return true;
 }
 
+// The folder of a file to the disk (its entries: a new file, a rename). A
+// file system that cannot sync a folder already keeps its entries in order.
+void synchronisedossier(const fs::path& fichier) {
+  const fs::path dossier = fichier.has_parent_path() ? fichier.parent_path() : fs::path(".");
+  const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  (void)::fsync(fd);
+  ::close(fd);
+}
+
 // The whole-file replacement: 0, or the errno value of what failed.
 int remplace(const fs::path& fichier, bool existe, const Ecritures& lignes) {
   Descripteur source(existe ? ouvrefichier(fichier, O_RDONLY) : -1);
@@ -195,8 +205,15 @@ int remplace(const fs::path& fichier, bool existe, const Ecritures& lignes) {
   if (!ecrittout(copie.fd, t.octets.data(), t.octets.size(), t.debut)) return abandonne(errno);
   // The file keeps its permissions.
   if (existe && ::fchmod(copie.fd, st.st_mode & 07777) != 0) return abandonne(errno);
+  // On the disk before it takes the file's name, and the folder with the
+  // copy's entry: a power cut leaves the old file or the new one, never an
+  // empty or a half-written one under the name.
+  if (::fsync(copie.fd) != 0) return abandonne(errno);
   if (!copie.ferme()) return abandonne(errno);
+  synchronisedossier(fichier);
   if (::rename(modele.c_str(), fichier.c_str()) != 0) return abandonne(errno);
+  // And the new name: once the game goes on, the write is kept.
+  synchronisedossier(fichier);
   return 0;
 }
 

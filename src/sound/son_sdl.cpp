@@ -71,11 +71,17 @@ void SonSdl::relache() {
     retenu_ = false;
   }
   travail_.notify_all();
+  fait_.notify_all();
 }
 
 void SonSdl::attendscommandes() {
   std::unique_lock verrou(m_);
   fait_.wait(verrou, [this] { return restantes_ == 0; });
+}
+
+void SonSdl::attendsretenu() {
+  std::unique_lock verrou(m_);
+  fait_.wait(verrou, [this] { return garde_ || !retenu_; });
 }
 
 void SonSdl::poste(Ordre ordre, const std::string& chemin) {
@@ -142,7 +148,10 @@ bool SonSdl::ouvre() {
   if (essaye_) return ouvert_.load();
   {
     std::unique_lock verrou(m_);
+    garde_ = retenu_ && !fin_;
+    if (garde_) fait_.notify_all();
     travail_.wait(verrou, [this] { return !retenu_ || fin_; });
+    garde_ = false;
     if (fin_) return false;
   }
   essaye_ = true;

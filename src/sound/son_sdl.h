@@ -48,6 +48,9 @@ class SonSdl : public Son {
 
   // Waits until every command given so far has been carried out.
   void attendscommandes();
+  // Waits until the worker, held, has taken a command and keeps it (a
+  // command must have been given since retiens), or until it is released.
+  void attendsretenu();
   // Whether the audio device is open (false before the first sound, and
   // for good once loading the module or opening the device has failed).
   bool peripheriqueouvert() const { return ouvert_.load(); }
@@ -74,7 +77,8 @@ class SonSdl : public Son {
   ModeMusique modeattendu_ = ModeMusique::NonOuvert;
   std::thread travailleur_;
   bool retenu_ = false;
-  bool fin_ = false;  // the service is being destroyed
+  bool garde_ = false;  // the worker waits for the release with a command in hand
+  bool fin_ = false;    // the service is being destroyed
 
   // Written by the worker, read by anyone.
   std::atomic<bool> ouvert_{false};

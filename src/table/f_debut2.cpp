@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "table/cache_images.h"
+#include "ui/style_zoom.h"
 #include "ui/texte.h"
 
 namespace tarvine {
@@ -23,34 +24,27 @@ F_Debut2::F_Debut2(const Echelle& e, CacheImages& cache, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), echelle_(e), cache_(cache) {
   setObjectName("F_Debut2");
   setModal(true);
-  setFixedSize(e.px(5280), e.px(4575));
 
   Frame1_ = new QGroupBox(this);
-  Frame1_->setGeometry(e.rect(240, 2040, 2295, 1455));
   Frame2_ = new QGroupBox(this);
-  Frame2_->setGeometry(e.rect(2640, 2040, 2415, 1455));
-  const double hauts[3] = {240, 600, 960};
   for (int i = 0; i < 3; ++i) {
     O_nbparties[i] = new QRadioButton(Frame1_);
     O_nbparties[i]->setObjectName(QString("O_nbparties%1").arg(i));
-    O_nbparties[i]->setGeometry(e.rect(480, hauts[i], 1695, 300));
     O_nbmanches[i] = new QRadioButton(Frame2_);
     O_nbmanches[i]->setObjectName(QString("O_nbmanches%1").arg(i));
-    O_nbmanches[i]->setGeometry(e.rect(120, hauts[i], 2235, 300));
   }
   O_nbparties[0]->setChecked(true);
   O_nbmanches[0]->setChecked(true);
 
   Command1 = new QPushButton(this);
   Command1->setObjectName("Command1");
-  Command1->setGeometry(e.rect(240, 3600, 1695, 383));
   Command1->setDefault(true);
   Command2 = new QPushButton(this);
   Command2->setObjectName("Command2");
-  Command2->setGeometry(e.rect(2040, 3600, 1695, 383));
   Command3 = new QPushButton(this);
   Command3->setObjectName("Command3");
-  Command3->setGeometry(e.rect(3840, 3960, 1215, 375));
+  stylecoches(*this);  // the boxes at the zoom
+  place();
 
   connect(Command1, &QPushButton::clicked, this, [this] {
     sortie_ = true;
@@ -71,6 +65,36 @@ F_Debut2::F_Debut2(const Echelle& e, CacheImages& cache, QWidget* parent)
     Command1->setDefault(true);
   });
   metcadre(cadre_);
+}
+
+void F_Debut2::place() {
+  const Echelle& e = echelle_;
+  setFont(e.police(8.25));
+  setFixedSize(e.px(5280), e.px(4575));
+  Frame1_->setGeometry(e.rect(240, 2040, 2295, 1455));
+  Frame2_->setGeometry(e.rect(2640, 2040, 2415, 1455));
+  const double hauts[3] = {240, 600, 960};
+  for (int i = 0; i < 3; ++i) {
+    O_nbparties[i]->setGeometry(e.rect(480, hauts[i], 1695, 300));
+    O_nbmanches[i]->setGeometry(e.rect(120, hauts[i], 2235, 300));
+  }
+  Command1->setGeometry(e.rect(240, 3600, 1695, 383));
+  Command2->setGeometry(e.rect(2040, 3600, 1695, 383));
+  Command3->setGeometry(e.rect(3840, 3960, 1215, 375));
+}
+
+void F_Debut2::metechelle(const Echelle& echelle) {
+  if (echelle.zoom() == echelle_.zoom() && echelle.ppp() == echelle_.ppp()) return;
+  echelle_ = echelle;
+  place();
+  if (isVisible()) centre();
+  update();
+}
+
+void F_Debut2::centre() {
+  if (!parentWidget()) return;
+  const QRect p = parentWidget()->frameGeometry();
+  move(p.center() - QPoint(width() / 2, height() / 2));
 }
 
 void F_Debut2::mettextes(const TextesDebut& t) {
@@ -99,10 +123,7 @@ void F_Debut2::metcadre(QColor couleur) {
 
 std::optional<ChoixDebut> F_Debut2::demande() {
   sortie_ = false;
-  if (parentWidget()) {
-    const QRect p = parentWidget()->frameGeometry();
-    move(p.center() - QPoint(width() / 2, height() / 2));
-  }
+  centre();
   if (exec() != QDialog::Accepted) return std::nullopt;
   ChoixDebut choix;
   for (int i = 0; i < 3; ++i) {

@@ -25,6 +25,9 @@ class F_Debut2 : public QDialog {
   F_Debut2(const Echelle& echelle, CacheImages& cache, QWidget* parent = nullptr);
 
   void mettextes(const TextesDebut& textes);
+  // The table's new zoom, while the dialog is up: placed and drawn again at
+  // it, centred on the table again.
+  void metechelle(const Echelle& echelle);
   // Colour of the frame shape, with the skin.
   void metcadre(QColor couleur);
   // What "Niveaux et Options" and "Quitter" do; quitter returns true when the
@@ -49,6 +52,8 @@ class F_Debut2 : public QDialog {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  void place();
+  void centre();
   Echelle echelle_;
   CacheImages& cache_;
   QColor cadre_{0x00, 0xC0, 0x00};

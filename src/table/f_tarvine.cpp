@@ -281,7 +281,16 @@ void F_Tarvine::placetable() {
 void F_Tarvine::metlargeur(double twips) {
   // The table keeps its design height under the menu bar; the width is the
   // game's, at most the design width.
+  const bool autre = twips != largeur_;
   largeur_ = twips;
+  if (autre && !libre_ && !isMaximized() && !isFullScreen()) {
+    // At another width the zoom asked for may fit the screen, or no longer.
+    const double z = std::min(zoomvoulu_, zoommax());
+    if (z != zoom()) {
+      changezoom(z);  // which places the window at this width
+      return;
+    }
+  }
   const int largeur = std::clamp(echelle_.px(twips), 1, echelle_.px(LARGEUR_TABLE));
   const int hauteur = echelle_.px(HAUTEUR_TABLE);
   marge_->mettaille({largeur, hauteur});
@@ -293,7 +302,8 @@ void F_Tarvine::metlargeur(double twips) {
     // The window keeps the player's size; a wider table may call for a
     // smaller zoom.
     const double z = zoomquitient(size());
-    if (z < zoom()) metzoom(z);
+    if (z < zoom()) changezoom(z);
+    metmenuzoom();
     return;
   }
   const int totale = menuBar()->sizeHint().height() + hauteur;
@@ -305,11 +315,13 @@ void F_Tarvine::metlargeur(double twips) {
     resize(largeur, totale);
     --ajuste_;
   }
+  metmenuzoom();
 }
 
-double F_Tarvine::zoomquitient(QSize fenetre) const {
+double F_Tarvine::zoomquitient(QSize fenetre, double twips) const {
   const int barre = menuBar()->height() > 0 ? menuBar()->height() : menuBar()->sizeHint().height();
-  const double largeur = std::min(largeur_ > 0 ? largeur_ : LARGEUR_TABLE, LARGEUR_TABLE);
+  if (twips <= 0) twips = largeur_ > 0 ? largeur_ : LARGEUR_TABLE;
+  const double largeur = std::min(twips, LARGEUR_TABLE);
   double z = ZOOM_MAX;
   for (; z > ZOOM_MIN; z -= ZOOM_PAS) {
     const Echelle e(echelle_.ppp(), z);
@@ -320,14 +332,34 @@ double F_Tarvine::zoomquitient(QSize fenetre) const {
   return z;
 }
 
+double F_Tarvine::zoommax() const {
+  if (isMaximized() || isFullScreen()) return zoomquitient(size());
+  const QScreen* ecran = screen();
+  if (!ecran) return ZOOM_MAX;
+  // The desktop's frame round the window, once it has one.
+  const QSize cadre = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+  return zoomquitient(ecran->availableGeometry().size() - cadre);
+}
+
 void F_Tarvine::choisitzoom(double z) {
-  z = Echelle::zoombon(z);
-  if (isMaximized() || isFullScreen())
-    z = std::min(z, zoomquitient(size()));
-  else
-    libre_ = false;
+  z = std::min(Echelle::zoombon(z), zoommax());
+  zoomvoulu_ = z;
+  zoomchoisi_ = true;
+  if (!isMaximized() && !isFullScreen()) libre_ = false;
   metzoom(z);
   metlargeur(largeur_ > 0 ? largeur_ : jeu_.table.largeur);
+}
+
+void F_Tarvine::ajustezoom() {
+  if (!libre_ && !isMaximized() && !isFullScreen()) {
+    const double z = std::min(zoomvoulu_, zoommax());
+    if (z != zoom()) metzoom(z);
+  }
+  metmenuzoom();
+}
+
+void F_Tarvine::metmenuzoom() {
+  if (M_Zoomplus) M_Zoomplus->setEnabled(zoom() + ZOOM_PAS <= zoommax());
 }
 
 void F_Tarvine::resizeEvent(QResizeEvent* e) {
@@ -349,12 +381,23 @@ void F_Tarvine::resizeEvent(QResizeEvent* e) {
   libre_ = true;
   demandees_ = {};
   const double z = zoomquitient(e->size());
+  if (!isMaximized() && !isFullScreen()) {
+    // The size the player gave the window: the zoom they want.
+    zoomvoulu_ = z;
+    zoomchoisi_ = true;
+  }
   if (z != zoom()) metzoom(z);
+  metmenuzoom();
 }
 
 void F_Tarvine::metzoom(double zoom) {
+  if (!changezoom(zoom)) return;
+  synchronise();
+}
+
+bool F_Tarvine::changezoom(double zoom) {
   zoom = Echelle::zoombon(zoom);
-  if (zoom == echelle_.zoom()) return;
+  if (zoom == echelle_.zoom()) return false;
   echelle_ = Echelle(echelle_.ppp(), zoom);
   Echelle::metcourante(echelle_);
   QApplication::setFont(echelle_.police(8.25));
@@ -380,7 +423,11 @@ void F_Tarvine::metzoom(double zoom) {
       fenetre = nullptr;
     }
   };
-  refais(F_Debut2_);
+  // The new-match dialog, up while the window is sized under it, follows.
+  if (F_Debut2_ && F_Debut2_->isVisible())
+    F_Debut2_->metechelle(echelle_);
+  else
+    refais(F_Debut2_);
   refais(F_Niveaux_);
   refais(F_Score_);
   if (F_Historique_ && !F_Historique_->dialogue()->isVisible()) {
@@ -390,7 +437,7 @@ void F_Tarvine::metzoom(double zoom) {
   refais(F_sonpli_);
   if (frmaide_ && !frmaide_->isVisible()) frmaide_.reset();
   metlargeur(largeur_ > 0 ? largeur_ : jeu_.table.largeur);
-  synchronise();
+  return true;
 }
 
 std::array<int, 2> F_Tarvine::largeursfond() const {
@@ -401,20 +448,26 @@ std::array<int, 2> F_Tarvine::largeursfond() const {
 }
 
 void F_Tarvine::retrouveplace() {
-  const QScreen* ecran = QGuiApplication::primaryScreen();
-  const QRect dispo = ecran ? ecran->availableGeometry() : QRect(0, 0, 800, 600);
-  // The first time, the largest zoom at which the window takes at most 70 %
-  // of the screen's height; never one at which it would not fit.
-  const double premier = zoomquitient(QSize(dispo.width(), dispo.height() * 7 / 10));
-  const double maximum = zoomquitient(dispo.size());
-  const PlaceFenetre p = lisplace(QString(FICHIER_FENETRE), premier, maximum);
-  choisitzoom(p.zoom);
+  const PlaceFenetre p = lisplace(QString(FICHIER_FENETRE), ZOOM_MIN, ZOOM_MAX);
   // A place on none of the screens of today is forgotten.
   if (p.coin && QGuiApplication::screenAt(*p.coin + QPoint(40, 10))) move(*p.coin);
+  const QScreen* ecran = screen();
+  const QRect dispo = ecran ? ecran->availableGeometry() : QRect(0, 0, 800, 600);
+  // At the width of the game, the window's as soon as it shows. The first
+  // time, the largest zoom at which the window takes at most 70 % of the
+  // screen's height; never one at which it would not fit.
+  const double premier = zoomquitient(QSize(dispo.width(), dispo.height() * 7 / 10), LARGEUR_JEU);
+  const double maximum = zoomquitient(dispo.size(), LARGEUR_JEU);
+  zoomlu_ = p.zoomlu;
+  zoomvoulu_ = p.zoomlu.value_or(premier);
+  libre_ = false;
+  metzoom(std::min(zoomvoulu_, maximum));
 }
 
 void F_Tarvine::retiensplace() const {
-  ecrisplace(QString(FICHIER_FENETRE), {zoom(), isVisible() ? std::optional(pos()) : std::nullopt});
+  // A zoom the screen did not allow this time is kept for a larger one.
+  const double z = zoomchoisi_ ? zoomvoulu_ : zoomlu_.value_or(zoom());
+  ecrisplace(QString(FICHIER_FENETRE), {z, isVisible() ? std::optional(pos()) : std::nullopt, {}});
 }
 
 void F_Tarvine::demarre() {

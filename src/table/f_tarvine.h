@@ -59,10 +59,15 @@ class F_Tarvine : public QMainWindow, public Ihm {
   void metzoom(double zoom);
   double zoom() const { return echelle_.zoom(); }
   // The zoom the player asks for (the menu, the keys): the window follows
-  // the table, or, maximised or full screen, the zoom is at most what fits.
+  // the table, at most the largest zoom at which it fits its screen (or,
+  // maximised or full screen, the window).
   void choisitzoom(double zoom);
-  // The largest zoom at which the table fits in a window of that size.
-  double zoomquitient(QSize fenetre) const;
+  // The largest zoom at which the table fits in a window of that size (at the
+  // table's width, or at the one given in twips).
+  double zoomquitient(QSize fenetre, double largeur = 0) const;
+  // The largest zoom at which the window, frame included, fits the available
+  // area of its screen; maximised or full screen, the window's own size.
+  double zoommax() const;
 
   // What ends the program; tests replace it.
   std::function<void()> fin;
@@ -150,6 +155,12 @@ class F_Tarvine : public QMainWindow, public Ihm {
   void metlargeur(double twips);
   void retrouveplace();
   void retiensplace() const;
+  // The zoom the player wants, or less when the window would not fit its
+  // screen at it; and Zoom In greyed when no larger zoom fits.
+  void ajustezoom();
+  void metmenuzoom();
+  // metzoom without the table's redrawing: false when the zoom is the same.
+  bool changezoom(double zoom);
   void appelle(const std::function<void()>& action);
   void executegeste(Geste geste, int slot);
 
@@ -183,6 +194,9 @@ class F_Tarvine : public QMainWindow, public Ihm {
   Marge* marge_ = nullptr;
   double largeur_ = 0;                // the table's width in twips
   bool libre_ = false;                // the player has sized the window; the table follows it
+  double zoomvoulu_ = ZOOM_MIN;       // the zoom asked for, shown when the screen allows it
+  bool zoomchoisi_ = false;           // the player has changed it since the start
+  std::optional<double> zoomlu_;      // the zoom of the window's file, kept unless changed
   int ajuste_ = 0;                    // resizing the window to the table under way
   std::array<QSize, 4> demandees_{};  // the last sizes asked of the window
   ImageCarte* fantome_ = nullptr;     // the card under the cursor while dragging
@@ -191,6 +205,7 @@ class F_Tarvine : public QMainWindow, public Ihm {
   bool modeclavier_ = false;        // the last input on the table was a key
   int occupe_ = 0;                  // depth of calls into the game under way
   bool peint_ = false;              // the table has been painted once
+  bool ecranguette_ = false;        // the window's screen changes are followed
   std::optional<Conseil> conseil_;  // the hint on the table, if any
 
   struct Glisse {
@@ -202,6 +217,7 @@ class F_Tarvine : public QMainWindow, public Ihm {
   // What was last drawn, so that a refresh only touches what changed.
   std::array<std::string, NB_LIEUX> fichiers_{};
   std::array<int, NB_LIEUX> ordres_{};
+  bool ordisous_ = false;  // the computer's empty place lies under the player's card
   TextesTarvine textes_{};
   bool textesmis_ = false;
   Couleurs couleurs_{};

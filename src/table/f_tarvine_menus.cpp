@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "engine/aide.h"
 #include "engine/musique.h"
@@ -15,6 +16,7 @@
 #include "table/f_debut2.h"
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
+#include "table/occupe.h"
 #include "table/tapis.h"
 #include "ui/texte.h"
 #include "windows/apropos.h"
@@ -65,6 +67,8 @@ void F_Tarvine::construitmenus() {
   M_Zoom->addSeparator();
   M_Pleinecran = entree("M_Pleinecran", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)});
   M_Pleinecran->setCheckable(true);
+  // Zoom In is greyed when the window would not fit its screen one step larger.
+  connect(M_Zoom, &QMenu::aboutToShow, this, [this] { metmenuzoom(); });
   connect(M_Zoomplus, &QAction::triggered, this, [this] { choisitzoom(zoom() + ZOOM_PAS); });
   connect(M_Zoommoins, &QAction::triggered, this, [this] { choisitzoom(zoom() - ZOOM_PAS); });
   connect(M_Zoomun, &QAction::triggered, this, [this] { choisitzoom(ZOOM_MIN); });
@@ -115,8 +119,15 @@ void F_Tarvine::construitmenus() {
   connect(regle, &QAction::triggered, this, [montreaide] { montreaide(AIDE_REGLES); });
   connect(commentjouer, &QAction::triggered, this, [montreaide] { montreaide(AIDE_COMMENTJOUER); });
   connect(apropos, &QAction::triggered, this, [this] {
+    // The game stands still under it: no trick is collected, no turn played.
     F_apropos fenetre(jeu_, this);
-    fenetre.ouvre();
+    const bool marche = Timer2.isActive();
+    Timer2.stop();
+    {
+      const Occupe occupe(occupe_);
+      fenetre.ouvre();
+    }
+    if (marche) Timer2.start();
   });
 }
 
@@ -199,6 +210,12 @@ bool F_Tarvine::eventFilter(QObject* objet, QEvent* e) {
   if (e->type() == QEvent::MouseButtonPress && objet->isWidgetType() &&
       static_cast<QWidget*>(objet)->window() == this)
     modeclavier(false);
+  if (objet == this && e->type() == QEvent::Show && !ecranguette_ && windowHandle()) {
+    // Moved to another screen, the window takes the zoom asked for, or the
+    // largest that fits there.
+    ecranguette_ = true;
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { ajustezoom(); });
+  }
   if (!peint_ && objet == tapis_ && e->type() == QEvent::Paint) {
     peint_ = true;
     // After this paint has gone to the screen.

@@ -97,6 +97,12 @@ void F_Tarvine::synchronise() {
     if (w->isHidden() == im.visible) w->setHidden(!im.visible);
     if (ordres_[lieu] != im.ordre) restack = true;
   }
+  // The computer's place, brought to the front before its card comes (a box
+  // may be open meanwhile), does not hide the player's card while it is empty.
+  const bool ordisous = t.images[L_carteordi].fichier.empty() &&
+                        !t.images[L_cartejoueur].fichier.empty() &&
+                        t.images[L_carteordi].ordre > t.images[L_cartejoueur].ordre;
+  if (ordisous != ordisous_) restack = true;
   if (restack) {
     std::array<int, L_Computer0> ordre{};
     for (int i = 0; i < L_Computer0; ++i) ordre[i] = i;
@@ -106,6 +112,8 @@ void F_Tarvine::synchronise() {
       images[lieu]->raise();
       ordres_[lieu] = t.images[lieu].ordre;
     }
+    if (ordisous) images[L_carteordi]->stackUnder(images[L_cartejoueur]);
+    ordisous_ = ordisous;
     for (QPushButton* b : {Command1, Command2, Command3, Command4}) b->raise();
     fantome_->raise();
   }

@@ -1,6 +1,7 @@
 #pragma once
 // What lies around the table when the window is larger than the table at its
-// zoom: the table centred, the rest covered by its skin.
+// zoom: the table centred, the whole window covered by its skin, the table's
+// part too, so that the table and the margin are one picture.
 
 #include <QPixmap>
 #include <QWidget>
@@ -32,6 +33,8 @@ class Marge : public QWidget {
   QSize taille_;
   std::function<QPixmap(double)> source_;
   QPixmap agrandi_;
+  QPixmap couverture_;  // the whole window's skin, at the screen's pixels
+  qint64 clecouverture_ = 0;
   qint64 cle_ = 0;  // of the table's skin it was read for
   double facteur_ = 0;
 };

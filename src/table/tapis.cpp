@@ -20,6 +20,12 @@ void Tapis::metfond(const QPixmap& fond) {
   update();
 }
 
+void Tapis::metfondsous(bool sous) {
+  if (sous == fondsous_) return;
+  fondsous_ = sous;
+  update();
+}
+
 void Tapis::metcadre(QColor Shape2, QColor Line1) {
   if (Shape2 == Shape2_ && Line1 == Line1_) return;
   Shape2_ = Shape2;
@@ -29,8 +35,8 @@ void Tapis::metcadre(QColor Shape2, QColor Line1) {
 
 void Tapis::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.fillRect(e->rect(), QColor(0xC0, 0xFF, 0xC0));
-  if (!fond_.isNull()) {
+  if (!fondsous_) p.fillRect(e->rect(), QColor(0xC0, 0xFF, 0xC0));
+  if (!fondsous_ && !fond_.isNull()) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(0, 0, fond_);
   }

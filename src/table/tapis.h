@@ -1,6 +1,7 @@
 #pragma once
 // The table's surface: the background colour, the skin picture drawn from
-// the top-left corner at its own size, and the score panel's frame and line.
+// the top-left corner at its own size (or, with a margin round the table, the
+// margin's skin beneath), and the score panel's frame and line.
 
 #include <QColor>
 #include <QPixmap>
@@ -18,6 +19,10 @@ class Tapis : public QWidget {
   void metechelle(const Echelle& echelle);
   void metfond(const QPixmap& fond);
   const QPixmap& fond() const { return fond_; }
+  // With a margin round the table, the skin is the margin's, drawn under the
+  // table too: the table draws only its frame and line over it.
+  void metfondsous(bool sous);
+  bool fondsous() const { return fondsous_; }
   void metcadre(QColor Shape2, QColor Line1);
   QColor Shape2() const { return Shape2_; }
   QColor Line1() const { return Line1_; }
@@ -28,6 +33,7 @@ class Tapis : public QWidget {
  private:
   Echelle echelle_;
   QPixmap fond_;
+  bool fondsous_ = false;
   QColor Shape2_{0xC0, 0xFF, 0xC0}, Line1_{0xC0, 0xFF, 0xC0};
 };
 

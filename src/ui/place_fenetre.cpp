@@ -23,8 +23,10 @@ PlaceFenetre lisplace(const QString& fichier, double premier, double maximum) {
     const QSettings s(fichier, QSettings::IniFormat);
     bool ok = false;
     const double z = s.value(CLE_ZOOM).toString().toDouble(&ok);
-    if (ok && std::isfinite(z) && z >= ZOOM_MIN && z <= ZOOM_MAX && Echelle::zoombon(z) == z)
+    if (ok && std::isfinite(z) && z >= ZOOM_MIN && z <= ZOOM_MAX && Echelle::zoombon(z) == z) {
       p.zoom = z;
+      p.zoomlu = z;
+    }
     bool okx = false, oky = false;
     const int x = s.value(CLE_X).toString().toInt(&okx);
     const int y = s.value(CLE_Y).toString().toInt(&oky);

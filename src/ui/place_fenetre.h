@@ -15,6 +15,9 @@ inline constexpr const char* FICHIER_FENETRE = "tarvine-fenetre.ini";
 struct PlaceFenetre {
   double zoom = 1;
   std::optional<QPoint> coin;  // the window's top-left corner, when known
+  // The zoom the file holds, when it is a step, whether it fits or not: it is
+  // written back unless the player chose another.
+  std::optional<double> zoomlu;
 };
 
 // What the file says. A missing file, a zoom that is not a number, not a

@@ -5,11 +5,15 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "engine/aide.h"
 #include "engine/durees.h"
@@ -48,6 +52,43 @@ QPixmap imagecouleurs(QSize taille, qreal dpr) {
                Qt::AlignCenter, couleurs[i]);
   }
   return p;
+}
+
+// The document is written for zoom 1 (its sizes in points, its margins in
+// pixels): every size and margin at the window's zoom.
+void zoomedocument(QTextDocument& doc, double zoom) {
+  if (zoom == 1) return;
+  struct Taille {
+    int debut, fin;
+    double points;
+  };
+  std::vector<Taille> tailles;
+  QTextCursor c(&doc);
+  c.beginEditBlock();
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    QTextBlockFormat f = b.blockFormat();
+    f.setTopMargin(f.topMargin() * zoom);
+    f.setBottomMargin(f.bottomMargin() * zoom);
+    f.setLeftMargin(f.leftMargin() * zoom);
+    f.setRightMargin(f.rightMargin() * zoom);
+    f.setTextIndent(f.textIndent() * zoom);
+    QTextCursor(b).setBlockFormat(f);
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fr = it.fragment();
+      if (fr.isValid() && fr.charFormat().hasProperty(QTextFormat::FontPointSize))
+        tailles.push_back(
+            {fr.position(), fr.position() + fr.length(), fr.charFormat().fontPointSize()});
+    }
+  }
+  // Sizes changed after the walk, which they would upset.
+  for (const Taille& t : tailles) {
+    QTextCharFormat f;
+    f.setFontPointSize(t.points * zoom);
+    c.setPosition(t.debut);
+    c.setPosition(t.fin, QTextCursor::KeepAnchor);
+    c.mergeCharFormat(f);
+  }
+  c.endEditBlock();
 }
 
 }  // namespace
@@ -174,6 +215,7 @@ bool frmaide::charge() {
     return false;
   }
   zonetexte->setHtml(QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size())));
+  zoomedocument(*zonetexte->document(), echelle_.zoom());
   zonetexte->moveCursor(QTextCursor::Start);
   zonetexte->verticalScrollBar()->setValue(0);
   zonetexte->horizontalScrollBar()->setValue(0);

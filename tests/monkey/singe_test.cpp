@@ -173,7 +173,7 @@ void SingeTest::gestes() {
   j.journal = &controle;
   Hasardeur r(hasard, j);
   f.demarre();
-  f.choisitzoom(zoom);
+  f.metzoom(zoom);  // whether the window fits the test's screen or not
   QCOMPARE(f.zoom(), zoom);
 
   auto tire = [&](int n) { return static_cast<int>(hasard() % static_cast<uint32_t>(n)); };
@@ -244,9 +244,16 @@ void SingeTest::gestes() {
         QTest::keyClick(&f, Qt::Key_F12);
         break;
     }
-    // Let Timer2 collect the trick and run the end of it.
-    QTest::qWait(1);
-    for (int i = 0; i < 200 && j.gagnantpli != 0; ++i) QTest::qWait(1);
+    // Let Timer2 collect the trick and run the end of it; a trick never
+    // collected is a fault.
+    QCoreApplication::processEvents();
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        j.gagnantpli == 0,
+        qPrintable(QString("gesture %1 (kind %2), seed %3: the trick is never collected")
+                       .arg(geste)
+                       .arg(sorte)
+                       .arg(g)),
+        10000);
     if (j.nbplis != avant) ++plis;
     if (j.nbplis == 0 && avant > 0) ++donnes;
     QString probleme = faute(f);

@@ -78,7 +78,7 @@ TEST_F(SonSdlTest, HeldTheServiceKeepsItsCommandsUntilReleased) {
     son.retiens();
     son.jouerson("gain.WAV");
     son.lancemusique("gain.WAV");
-    std::this_thread::sleep_for(100ms);
+    son.attendsretenu();  // the worker has the first command and keeps it
     EXPECT_FALSE(son.peripheriqueouvert());
     EXPECT_EQ(son.modemusique(), ModeMusique::Joue);  // on its way
     son.relache();
@@ -86,15 +86,16 @@ TEST_F(SonSdlTest, HeldTheServiceKeepsItsCommandsUntilReleased) {
     EXPECT_TRUE(son.peripheriqueouvert());
     EXPECT_EQ(son.modemusique(), ModeMusique::Joue);
   }
-  // Destroyed while still held: it ends at once, having opened nothing.
-  const auto t0 = Horloge::now();
+  // Destroyed while still held, with a command in the worker's hand: it ends
+  // without waiting for a release that never comes (else the test would hang
+  // here), having opened nothing.
   {
     SonSdl son(TARVINE_MODULE_AUDIO);
     son.retiens();
     son.jouerson("gain.WAV");
-    std::this_thread::sleep_for(20ms);
+    son.attendsretenu();
+    EXPECT_FALSE(son.peripheriqueouvert());
   }
-  EXPECT_LT(Horloge::now() - t0, 2s);
 }
 
 TEST_F(SonSdlTest, AMusicGoesFromPlayingToStoppedAtTheEndOfThePiece) {

@@ -124,6 +124,7 @@ class FTarvineTest : public QObject {
   void cartessimples();
   void septsousfenetre();
   void annonceordientiere();
+  void placeordivide();
   void aideparf1();
   void conseil();
   void expertjouedanslafenetre();
@@ -446,6 +447,33 @@ void FTarvineTest::annonceordientiere() {
   F_annonceordi a(e, cache, "20 Points", 2345, cartes, {"5H.jpg", "6H.jpg"}, nullptr);
   QCOMPARE(a.carteann[1]->geometry().bottom(), a.height() - 1);
   QCOMPARE(a.height(), 162);
+}
+
+void FTarvineTest::placeordivide() {
+  // The player led: the computer's place comes to the front before its card
+  // (its announcements, in boxes, come first). Empty, it lies under the
+  // player's card; with its card, over it.
+  Table t(0);
+  Repondeur r;
+  commence(t, r);
+  F_Tarvine& f = t.fenetre;
+  ModeleTable& m = f.jeu().table;
+  const auto rang = [&f](int lieu) { return f.tapis()->children().indexOf(f.images[lieu]); };
+  m.images[L_cartejoueur].fichier = "8C.jpg";
+  m.images[L_carteordi].fichier.clear();
+  m.devant(L_cartejoueur);
+  m.devant(L_carteordi);
+  f.synchronise();
+  QVERIFY(rang(L_carteordi) < rang(L_cartejoueur));
+  m.images[L_carteordi].fichier = "8P.jpg";
+  f.synchronise();
+  QVERIFY(rang(L_carteordi) > rang(L_cartejoueur));
+  // The computer led: its card under the player's place, as always.
+  m.images[L_cartejoueur].fichier.clear();
+  m.devant(L_carteordi);
+  m.devant(L_cartejoueur);
+  f.synchronise();
+  QVERIFY(rang(L_carteordi) < rang(L_cartejoueur));
 }
 
 void FTarvineTest::aideparf1() {

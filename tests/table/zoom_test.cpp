@@ -2,23 +2,34 @@
 // at another zoom every place, size and font is the recorded one times the
 // zoom; the table's gestures hit their targets at any zoom.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QSettings>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextStream>
+#include <QWindow>
 #include <cmath>
 #include <map>
 
 #include "engine/affichage.h"
+#include "engine/aide.h"
 #include "engine/habillage.h"
 #include "engine/hasard_rapide.h"
 #include "engine/pli.h"
+#include "locale/langue.h"
 #include "sound/son_muet.h"
 #include "support/controle_donne.h"
 #include "support/debut_match.h"
@@ -29,6 +40,7 @@
 #include "table/image_carte.h"
 #include "table/marge.h"
 #include "table/tapis.h"
+#include "ui/place_fenetre.h"
 #include "windows/apropos.h"
 #include "windows/f_mesplis.h"
 #include "windows/f_niveaux.h"
@@ -163,6 +175,20 @@ int cartesenmain(const Jeu& j) {
   return n;
 }
 
+// A screen of the test's desktop, by its name.
+QScreen* ecran(const QString& nom) {
+  for (QScreen* s : QGuiApplication::screens())
+    if (s->name() == nom) return s;
+  return nullptr;
+}
+
+// The window's file in the game directory: its zoom line and its place.
+void ecrisfenetre(const QString& zoom, QPoint coin) {
+  QFile f(FICHIER_FENETRE);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  f.write(QString("[fenetre]\n%1\nx=%2\ny=%3\n").arg(zoom).arg(coin.x()).arg(coin.y()).toUtf8());
+}
+
 // A match started from the new-match dialog, up to the player's first turn.
 void commence(F_Tarvine& f, test::Repondeur& r) {
   repondaudebut(r);
@@ -182,6 +208,63 @@ void joue(F_Tarvine& f, int slot) {
   QTest::mouseRelease(carte, Qt::LeftButton, {}, arrivee);
 }
 
+// The table and its margin are one picture: along each edge of the table the
+// skin just inside and just outside differ no more than the skin's own grain
+// (the table's own picture, drawn on its own, was darker at its edges).
+void sansjoint(F_Tarvine& f) {
+  const QImage vue = f.marge()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const qreal dpr = vue.devicePixelRatio();
+  const QRect t = f.tapis()->geometry();
+  const auto moyenne = [&](QRect r) {
+    const QRect px(QPoint(std::lround(r.left() * dpr), std::lround(r.top() * dpr)),
+                   (QSizeF(r.size()) * dpr).toSize());
+    double somme = 0;
+    int n = 0;
+    for (int y = px.top(); y <= px.bottom(); ++y)
+      for (int x = px.left(); x <= px.right(); ++x, ++n) somme += qGray(vue.pixel(x, y));
+    return n ? somme / n : 0.0;
+  };
+  // Strips 6 pixels wide either side of an edge, along its middle half,
+  // clear of the cards and labels.
+  const int l = 6;
+  const QRect cotes[][2] = {
+      {QRect(t.left() - l, t.top() + t.height() / 4, l, t.height() / 2),
+       QRect(t.left(), t.top() + t.height() / 4, l, t.height() / 2)},
+      {QRect(t.left() + t.width() / 4, t.top() - l, t.width() / 2, l),
+       QRect(t.left() + t.width() / 4, t.top(), t.width() / 2, l)},
+      {QRect(t.right() + 1, t.top() + t.height() / 4, l, t.height() / 2),
+       QRect(t.right() + 1 - l, t.top() + t.height() / 4, l, t.height() / 2)},
+  };
+  for (const auto& [dehors, dedans] : cotes) {
+    if (!f.marge()->rect().contains(dehors)) continue;  // no margin on that side
+    const double d = std::abs(moyenne(dehors) - moyenne(dedans));
+    QVERIFY2(
+        d < 2.5,
+        qPrintable(
+            QString("a seam of %1 grey levels at %2,%3").arg(d).arg(dedans.x()).arg(dedans.y())));
+  }
+}
+
+// Every dialog of the game, made at the table's zoom, fits the available
+// area of the table's screen.
+void dialoguesdanslecran(F_Tarvine& table) {
+  const Echelle& e = table.echelle();
+  Jeu& jeu = table.jeu();
+  const auto images = [](const std::string&) { return QPixmap(); };
+  const QSize dispo = table.screen()->availableGeometry().size();
+  std::vector<std::unique_ptr<QWidget>> fenetres;
+  fenetres.emplace_back(new F_Debut2(e, table.cache(), &table));
+  fenetres.emplace_back(new F_Niveaux(jeu, e, &table));
+  fenetres.emplace_back(new F_Score(jeu, e, &table));
+  fenetres.emplace_back(new F_sonpli(jeu, e, images, &table));
+  fenetres.emplace_back(new F_mesplis(jeu, e, images, &table));
+  fenetres.emplace_back(new frmaide(jeu, e, &table));
+  fenetres.emplace_back(new F_annonceordi(e, table.cache(), "x", 3675, {}, {}, &table));
+  for (const auto& w : fenetres)
+    QVERIFY2(w->width() <= dispo.width() && w->height() <= dispo.height(),
+             qPrintable(w->objectName()));
+}
+
 int premiereplace(const Jeu& j) {
   int slot = 0;
   while (slot < 4 && j.mainjoueur[slot].vide()) ++slot;
@@ -199,6 +282,11 @@ class ZoomTest : public QObject {
   void zoomenpli();
   void pleinecran_data();
   void pleinecran();
+  void ecranmoyen();
+  void zoomretrouve_data();
+  void zoomretrouve();
+  void debutsuitlezoom();
+  void cochesetaide();
 };
 
 // At zoom 1 every window is what it has always been.
@@ -415,11 +503,11 @@ void ZoomTest::pleinecran() {
   appliquehabillage(f.jeu(), 1);
   // On the 1920 x 1080 screen: the table's 668 x 446 pixels and the menu bar
   // fit 2.25 times, not 2.5 times.
-  QScreen* ecran = QGuiApplication::screens().value(1);
-  QVERIFY(ecran);
+  QScreen* portable = ecran("portable");
+  QVERIFY(portable);
   f.winId();  // the native window, to put on that screen
-  f.windowHandle()->setScreen(ecran);
-  f.move(ecran->geometry().topLeft() + QPoint(50, 50));
+  f.windowHandle()->setScreen(portable);
+  f.move(portable->geometry().topLeft() + QPoint(50, 50));
   f.synchronise();
   f.show();
   QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -431,7 +519,7 @@ void ZoomTest::pleinecran() {
     QTest::keySequence(&f, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
   else
     f.showMaximized();
-  QTRY_COMPARE(f.frameGeometry().size(), ecran->availableGeometry().size());
+  QTRY_COMPARE(f.frameGeometry().size(), portable->availableGeometry().size());
   QTRY_COMPARE(f.zoom(), 2.25);
   QCOMPARE(f.M_Pleinecran->isChecked(), plein);
   const QRect table = f.tapis()->geometry();
@@ -446,6 +534,7 @@ void ZoomTest::pleinecran() {
   const QSizeF couverte = marge.deviceIndependentSize();
   QVERIFY(couverte.width() >= f.marge()->width() - 1);
   QVERIFY(couverte.height() >= f.marge()->height() - 1);
+  sansjoint(f);
   if (plein)
     QTest::keySequence(&f, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
   else
@@ -455,7 +544,173 @@ void ZoomTest::pleinecran() {
   QVERIFY(!f.M_Pleinecran->isChecked());
 }
 
-// A screen large enough for the larger zooms, and a laptop's beside it.
+// On a 1280 x 1024 screen the window fits at zoom 2 and no more: Ctrl++ and
+// the menu stop there, Zoom In greyed, and every dialog fits too; on the
+// large screen beside it the larger zooms come back.
+void ZoomTest::ecranmoyen() {
+  Repertoire rep;
+  SonMuet son;
+  HasardRapide hasard{1234};
+  F_Tarvine f(son, hasard, 0);
+  f.fin = [] {};
+  test::Repondeur r;
+  QScreen* moyen = ecran("bureau");
+  QVERIFY(moyen);
+  ecrisfenetre("zoom=1", moyen->geometry().topLeft() + QPoint(10, 10));
+  commence(f, r);
+  QCOMPARE(f.screen(), moyen);
+  QCOMPARE(f.zoom(), 1.0);
+  f.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&f));
+  for (int i = 0; i < 12; ++i) QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);
+  QCOMPARE(f.zoom(), 2.0);
+  QVERIFY(!f.M_Zoomplus->isEnabled());
+  QVERIFY(f.M_Zoommoins->isEnabled());
+  QVERIFY(moyen->availableGeometry().contains(f.frameGeometry()));
+  dialoguesdanslecran(f);
+  f.choisitzoom(4);
+  QCOMPARE(f.zoom(), 2.0);
+  QTest::keyClick(&f, Qt::Key_Minus, Qt::ControlModifier);
+  QCOMPARE(f.zoom(), 1.75);
+  QVERIFY(f.M_Zoomplus->isEnabled());
+  QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);
+  QCOMPARE(f.zoom(), 2.0);
+
+  // On the large screen.
+  f.windowHandle()->setScreen(ecran("grand"));
+  f.move(QPoint(50, 50));
+  QTRY_VERIFY(f.M_Zoomplus->isEnabled());
+  f.M_Zoomplus->trigger();
+  QCOMPARE(f.zoom(), 2.25);
+}
+
+// The zoom of the window's file comes back when the window fits its screen at
+// it, else the largest that fits; quitting keeps the file's zoom unless the
+// player chose another.
+void ZoomTest::zoomretrouve_data() {
+  QTest::addColumn<QString>("ecrit");
+  QTest::addColumn<double>("retrouve");
+  QTest::addColumn<bool>("change");
+  QTest::addColumn<QString>("garde");
+  QTest::newRow("2 fits") << "zoom=2" << 2.0 << false << "2";
+  QTest::newRow("3 does not") << "zoom=3" << 2.0 << false << "3";
+  QTest::newRow("3, then Ctrl+-") << "zoom=3" << 2.0 << true << "1.75";
+  QTest::newRow("none") << "" << 1.5 << false << "1.5";
+}
+
+void ZoomTest::zoomretrouve() {
+  QFETCH(QString, ecrit);
+  QFETCH(double, retrouve);
+  QFETCH(bool, change);
+  QFETCH(QString, garde);
+  Repertoire rep;
+  SonMuet son;
+  HasardRapide hasard{1234};
+  F_Tarvine f(son, hasard, 0);
+  f.fin = [] {};
+  test::Repondeur r;
+  QScreen* moyen = ecran("bureau");
+  ecrisfenetre(ecrit, moyen->geometry().topLeft() + QPoint(10, 10));
+  commence(f, r);
+  QCOMPARE(f.zoom(), retrouve);
+  QVERIFY(moyen->availableGeometry().contains(f.frameGeometry()));
+  if (change) {
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QTest::keyClick(&f, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(f.zoom(), 1.75);
+  }
+  r.boite(QMessageBox::Ok);  // quit
+  f.M_Quitter->trigger();
+  const QSettings lu(FICHIER_FENETRE, QSettings::IniFormat);
+  QCOMPARE(lu.value("fenetre/zoom").toString(), garde);
+}
+
+// The new-match dialog, open while the window is sized under it, takes the
+// new zoom at once: its places, its fonts and its pictures.
+void ZoomTest::debutsuitlezoom() {
+  Repertoire rep;
+  SonMuet son;
+  HasardRapide hasard{1234};
+  F_Tarvine f(son, hasard, 0);
+  f.fin = [] {};
+  ecrisfenetre("zoom=1", QPoint(100, 100));
+  const Releve attendu = lisgeometries();
+  test::Repondeur r;
+  QStringList differences;
+  r.ensuite([&](QWidget* w) {
+    auto* d = qobject_cast<F_Debut2*>(w);
+    QVERIFY(d);
+    // Whatever is seen, the dialog is answered: a test that fails goes on.
+    const auto fin = qScopeGuard([d] { d->Command1->click(); });
+    if (f.zoom() != 1.0) differences << "not at zoom 1 to begin with";
+    f.resize(f.width() * 2 + 10, f.height() * 2 + 60);
+    if (!QTest::qWaitFor([&f] { return f.zoom() == 2.0; }, 10000))
+      differences << QString("zoom %1 for %2 x %3").arg(f.zoom()).arg(f.width()).arg(f.height());
+    Releve vu;
+    releve(d, "F_Debut2", vu);
+    for (const auto& [chemin, p] : attendu) {
+      if (!chemin.startsWith("F_Debut2/") || chemin.contains("/qt_")) continue;
+      const Place& v = vu[chemin];
+      const QRect voulu(p.rect.topLeft() * 2, p.rect.size() * 2);
+      if ((v.rect.topLeft() - voulu.topLeft()).manhattanLength() > 2 ||
+          std::abs(v.rect.width() - voulu.width()) > 1 ||
+          std::abs(v.rect.height() - voulu.height()) > 1 || v.points != p.points * 2)
+        differences << ligne(chemin, v) + " at 2 for " + ligne(chemin, p);
+    }
+    if (d->size() != attendu.at("F_Debut2").rect.size() * 2) differences << "the dialog's size";
+    // Centred on the table again.
+    const QPoint ecart = d->frameGeometry().center() - f.frameGeometry().center();
+    if (ecart.manhattanLength() > 2) differences << "not centred on the table";
+  });
+  r.boite(QMessageBox::Ok);
+  f.demarre();
+  QTRY_COMPARE(f.jeu().tourjoueur, int16_t(-1));
+  QVERIFY2(differences.isEmpty(), qPrintable(differences.join("\n")));
+}
+
+// The boxes of check and radio buttons grow with the zoom, and so does the
+// help window's text.
+void ZoomTest::cochesetaide() {
+  Repertoire rep;
+  SonMuet son;
+  HasardRapide hasard{1234};
+  F_Tarvine f(son, hasard, 0);
+  chargelangue(f.jeu(), 0);
+  test::Repondeur r;  // an error box, should the rules not load
+  const auto indicateur = [](QAbstractButton* b, QStyle::SubElement quoi) {
+    QStyleOptionButton o;
+    o.initFrom(b);
+    return b->style()->subElementRect(quoi, &o, b).size();
+  };
+  const auto tailles = [&f]() {
+    frmaide aide(f.jeu(), f.echelle(), &f);
+    aide.montre(AIDE_REGLES);
+    std::vector<double> points;
+    for (QTextBlock b = aide.zonetexte->document()->begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        points.push_back(it.fragment().charFormat().font().pointSizeF());
+    aide.hide();
+    return points;
+  };
+  QSize radio[2], coche[2];
+  std::vector<double> points[2];
+  for (int i = 0; i < 2; ++i) {
+    f.metzoom(i == 0 ? 1 : 3);
+    F_Niveaux niveaux(f.jeu(), f.echelle(), &f);
+    radio[i] = indicateur(niveaux.Option1[0], QStyle::SE_RadioButtonIndicator);
+    coche[i] = indicateur(niveaux.triauto, QStyle::SE_CheckBoxIndicator);
+    points[i] = tailles();
+  }
+  QCOMPARE(radio[1], radio[0] * 3);
+  QCOMPARE(coche[1], coche[0] * 3);
+  QVERIFY(!points[0].empty());
+  QCOMPARE(points[1].size(), points[0].size());
+  for (size_t i = 0; i < points[0].size(); ++i) QCOMPARE(points[1][i], points[0][i] * 3);
+}
+
+// A screen large enough for the larger zooms, a laptop's beside it and an
+// office one's.
 int main(int argc, char** argv) {
   QTemporaryDir dir;
   const QString config = dir.filePath("ecran.json");
@@ -464,6 +719,8 @@ int main(int argc, char** argv) {
     f.write(R"({"screens": [{"name": "grand", "x": 0, "y": 0, "width": 3840, "height": 2160,
                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
                 {"name": "portable", "x": 3840, "y": 0, "width": 1920, "height": 1080,
+                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+                {"name": "bureau", "x": 5760, "y": 0, "width": 1280, "height": 1024,
                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
   f.close();
   qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());

@@ -20,6 +20,7 @@
 #include "sound/son_muet.h"
 #include "support/dossier_temporaire.h"
 #include "table/f_tarvine.h"
+#include "windows/apropos.h"
 #include "windows/f_niveaux.h"
 #include "windows/f_score.h"
 
@@ -69,6 +70,7 @@ class FTarvineFenetresTest : public QObject {
   void historiquesansmodule();
   void reinitialisation_data();
   void reinitialisation();
+  void aproposarretelejeu();
 };
 
 void FTarvineFenetresTest::optionsparf11() {
@@ -251,11 +253,30 @@ void FTarvineFenetresTest::reinitialisation() {
     }
   };
   quandmodal(repond);
+  // The boxes are modal: both have come and gone when the command returns.
   b.fenetre.M_reinitscores->trigger();
-  QTest::qWait(50);
   QCOMPARE(vues, boites);
+  QVERIFY(!QApplication::activeModalWidget());
   QCOMPARE(valeur(icf::PARTIESJOUEUR), int16_t(parties));
   QCOMPARE(valeur(icf::NIVEAU), int16_t(3));  // the settings stay
+}
+
+// Under the about window (F12) the game stands still: Timer2, which collects
+// the trick and plays the next turn, stops, and starts again when it closes.
+void FTarvineFenetresTest::aproposarretelejeu() {
+  Banc b;
+  F_Tarvine& f = b.fenetre;
+  QVERIFY(f.Timer2.isActive());
+  bool arrete = true, vue = false;
+  quandmodal([&](QWidget* w) {
+    vue = qobject_cast<F_apropos*>(w) != nullptr;
+    arrete = !f.Timer2.isActive();
+    w->close();
+  });
+  f.apropos->trigger();
+  QVERIFY(vue);
+  QVERIFY(arrete);
+  QVERIFY(f.Timer2.isActive());
 }
 
 QTEST_MAIN(FTarvineFenetresTest)
