@@ -3,8 +3,9 @@
 // programs, the history read, the window made, shown and drawn once. One
 // opening per run, in a fresh process, so the libraries are really loaded:
 //
-//   premiere_fenetre_historique DOSSIER_PROGRAMMES HISTORIQUE
+//   premiere_fenetre_historique DOSSIER_PROGRAMMES HISTORIQUE [IMAGE [ZOOM [LANGUE]]]
 //
+// (IMAGE: where to save the window as drawn; LANGUE 0 French, 1 English)
 // prints "module <ms> window <ms> total <ms>". Run with QT_QPA_PLATFORM=offscreen.
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/jeu.h"
@@ -32,7 +34,7 @@ int main(int argc, char** argv) {
   test::FauxSon son;
   test::HasardScripte hasard;
   Jeu jeu{ihm, son, hasard};
-  chargelangue(jeu, 0);
+  chargelangue(jeu, static_cast<int16_t>(argc > 5 ? std::atoi(argv[5]) : 0));
   QElapsedTimer chrono;
   chrono.start();
   std::string erreur;
@@ -43,7 +45,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double module = chrono.nsecsElapsed() / 1e6;
-  FenetreHistorique* f = m->nouvelle(jeu, Echelle(96), QString::fromLocal8Bit(argv[2]), nullptr);
+  FenetreHistorique* f = m->nouvelle(jeu, Echelle(96, argc > 4 ? std::atof(argv[4]) : 1),
+                                     QString::fromLocal8Bit(argv[2]), nullptr);
   QDialog* d = f->dialogue();
   // ouvre() reads the file and shows the window modally; it is drawn once
   // and closed as soon as the event loop runs.
@@ -54,6 +57,7 @@ int main(int argc, char** argv) {
         const QPixmap image = d->grab();
         total = chrono.nsecsElapsed() / 1e6;
         if (image.isNull()) total = -1;
+        if (argc > 3 && !image.save(QString::fromLocal8Bit(argv[3]))) total = -1;
         d->close();
       },
       Qt::QueuedConnection);

@@ -140,10 +140,17 @@ F_Historique::F_Historique(Jeu& jeu, const Echelle& echelle, QString chemin, QWi
   auto* grille = new QGridLayout(graphiques);
   grille->setContentsMargins(0, 0, 0, 0);
   grille->setSpacing(e.pixels(6));
+  // The three charts side by side, the table below them on the whole width,
+  // so that its columns, the announcements' among them, show whole.
   grille->addWidget(gagnees, 0, 0);
   grille->addWidget(points, 0, 1);
-  grille->addWidget(annonces, 1, 0);
-  grille->addLayout(tableau, 1, 1);
+  grille->addWidget(annonces, 0, 2);
+  grille->addLayout(tableau, 1, 0, 1, 3);
+  grille->setColumnStretch(0, 4);
+  grille->setColumnStretch(1, 3);
+  grille->setColumnStretch(2, 3);
+  grille->setRowStretch(0, 1);
+  grille->setRowStretch(1, 1);
   message = new QLabel(this);
   message->setObjectName("message");
   message->setAlignment(Qt::AlignCenter);
