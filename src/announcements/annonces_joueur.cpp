@@ -65,6 +65,7 @@ void annoncecouleur(Jeu& jeu, const std::vector<Carte>& cartes) {
 void finselection(Jeu& jeu) {
   metlibelle(jeu, E_Scorevous, std::to_string(jeu.pointsjoueur));
   metlibelle(jeu, E_Scorelui, std::to_string(jeu.pointsordi));
+  jeu.annonceclavier = 0;
   jeu.table.libelles[E_annonc1].visible = false;
   jeu.table.libelles[E_annonc2].visible = false;
   for (int k = 0; k < 5; ++k) {
@@ -112,6 +113,7 @@ void annoncequinte(Jeu& jeu, const std::vector<Carte>& cartes) {
 
 void abandonneselection(Jeu& jeu) {
   jeu.modeannonce = 0;
+  jeu.annonceclavier = 0;
   jeu.table.libelles[E_annonc1].visible = false;
   jeu.table.libelles[E_annonc2].visible = false;
   for (int k = 0; k < 5; ++k) {
@@ -128,18 +130,21 @@ void basculeselection(Jeu& jeu, int k) {
   jeu.table.images[lieujeu(k)].haut = choisie ? HAUT_MAIN : HAUT_SELECTION;
 }
 
-void annoncejoueur(Jeu& jeu) {
+void annoncejoueur(Jeu& jeu, bool clavier) {
   if (jeu.donneencours != -1) return;
 
   if (jeu.modeannonce == 0) {
     jeu.modeannonce = -1;
+    jeu.annonceclavier = clavier ? -1 : 0;
     for (int k = 0; k < 5; ++k) {
       jeu.selectionannonce[k] = 0;
       jeu.table.images[lieujeu(k)].haut = HAUT_MAIN;  // nothing stays raised from before
     }
-    const bool doubleclic = jeu.modedoubleclique != 0;
+    // The keys' instruction stands in the taller label.
+    const bool doubleclic = clavier || jeu.modedoubleclique != 0;
     metlibelle(jeu, E_annonc1, jeu.fenetreprincipale.annonc1);
-    metlibelle(jeu, E_annonc2, jeu.fenetreprincipale.annonc2);
+    metlibelle(jeu, E_annonc2,
+               clavier ? jeu.fenetreprincipale.annonclavier : jeu.fenetreprincipale.annonc2);
     jeu.table.libelles[E_annonc2].visible = doubleclic;
     jeu.table.libelles[E_annonc1].visible = !doubleclic;
     return;

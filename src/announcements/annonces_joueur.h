@@ -7,8 +7,9 @@
 namespace tarvine {
 
 // The "Annoncer..." button: the first press starts the selection, the second
-// validates the selected cards.
-void annoncejoueur(Jeu& jeu);
+// validates the selected cards. A selection started from the keyboard
+// (clavier) is explained with the keys rather than the mouse's buttons.
+void annoncejoueur(Jeu& jeu, bool clavier = false);
 
 // Selects or unselects the card of a hand slot while the player selects an
 // announcement; a selected card stands raised.

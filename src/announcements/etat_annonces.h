@@ -21,6 +21,9 @@ struct EtatAnnonces {
   // -1 while the player selects the cards of an announcement.
   int16_t modeannonce = 0;
   std::array<int16_t, 5> selectionannonce{};
+  // -1 when that selection was started from the keyboard: its instruction
+  // names the keys.
+  int16_t annonceclavier = 0;
   int16_t septechange = 0;
   int16_t comptesept = 0;  // ticks of the "Au Sept !" countdown, one per 10 ms
 };

@@ -33,7 +33,10 @@ void chargelangue(Jeu& jeu, int16_t langue) {
   metlibelle(jeu, E_at, jeu.motatout);
   // The labels that carry the window's own captions, shown or not.
   metlibelle(jeu, E_annonc1, jeu.fenetreprincipale.annonc1);
-  metlibelle(jeu, E_annonc2, jeu.fenetreprincipale.annonc2);
+  // (the keys' instruction stands in annonc2 during a selection started from
+  // the keyboard).
+  const TextesTarvine& f = jeu.fenetreprincipale;
+  metlibelle(jeu, E_annonc2, jeu.annonceclavier != 0 ? f.annonclavier : f.annonc2);
   metlibelle(jeu, E_auseptmessage, jeu.fenetreprincipale.auseptmessage);
   // The options dialog's words for the seven pause.
   textesoptions(jeu);

@@ -7,9 +7,21 @@ namespace tarvine {
 
 namespace {
 
-std::string remplace(std::string modele, const std::string& valeur) {
-  if (const auto p = modele.find("%1"); p != std::string::npos) modele.replace(p, 2, valeur);
+std::string remplace(std::string modele, const std::string& valeur, const char* marque = "%1") {
+  if (const auto p = modele.find(marque); p != std::string::npos) modele.replace(p, 2, valeur);
   return modele;
+}
+
+// A caption as it is read: the spaces that line it up on screen taken out.
+std::string simplifie(const std::string& texte) {
+  std::string s;
+  for (char c : texte) {
+    const bool blanc = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    if (blanc && (s.empty() || s.back() == ' ')) continue;
+    s += blanc ? ' ' : c;
+  }
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
 }
 
 // The stock's count as the label shows it.
@@ -77,9 +89,30 @@ std::string nometiquettelue(const Jeu& jeu, int etiquette) {
       return texte.empty() ? "" : remplace(l.scorevous, texte);
     case E_Scorelui:
       return texte.empty() ? "" : remplace(l.scorelui, texte);
+    case E_auseptmessage:
+      return l.septalerte;
+    case E_ausepttiming: {
+      // The seconds left, as the label counts them.
+      if (texte.empty()) return "";
+      const int n = nombre(texte);
+      return n <= 0 ? l.septfini : n == 1 ? l.septreste1 : remplace(l.septreste, std::to_string(n));
+    }
     default:
       return texte;
   }
+}
+
+std::string nomlistelu(const Textes& t, const std::string& libelle, const std::string& choix) {
+  std::string nom = simplifie(libelle);
+  while (!nom.empty() && (nom.back() == ':' || nom.back() == ' ')) nom.pop_back();
+  return remplace(remplace(t.lecteur.liste, nom), choix, "%2");
+}
+
+std::string nomcaselu(const Textes& t, const std::string& rangee, const std::string& colonne,
+                      const std::string& valeur) {
+  std::string nom = remplace(t.lecteur.casescore, simplifie(rangee));
+  nom = remplace(nom, simplifie(colonne), "%2");
+  return remplace(nom, valeur, "%3");
 }
 
 }  // namespace tarvine

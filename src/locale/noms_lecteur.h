@@ -16,8 +16,15 @@ std::string nomcartelu(const Textes& t, const Carte& c);
 std::string nomimagelu(const Textes& t, const std::string& fichier);
 // What a picture place of the table says.
 std::string nomlieulu(const Jeu& jeu, int lieu);
-// What a label of the table says: the stock's count and the two scores in
-// words, the others their own text.
+// What a label of the table says: the stock's count, the two scores and the
+// "Au Sept !" pause in words, the others their own text.
 std::string nometiquettelue(const Jeu& jeu, int etiquette);
+// A drop-down list by its label, then its choice: "Choix du dos des
+// cartes : Moyen-age".
+std::string nomlistelu(const Textes& t, const std::string& libelle, const std::string& choix);
+// A number of the score sheet with its row and its column: "Nombre de
+// manches, Lui : 1".
+std::string nomcaselu(const Textes& t, const std::string& rangee, const std::string& colonne,
+                      const std::string& valeur);
 
 }  // namespace tarvine

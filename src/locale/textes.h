@@ -40,6 +40,9 @@ struct TextesTarvine {
   std::string Command3, Command4, Command1, Command2;
   std::string annonc2;  // how to select announcement cards, double-click mode
   std::string annonc1;  // the same, right-button mode
+  // The same, in annonc2's place, when the selection was started from the
+  // keyboard.
+  std::string annonclavier;
 
   // Default caption, until start-up puts messagespartie[PARTIE_TITRE] in the title bar.
   std::string titre = "La Tarvine";
@@ -240,6 +243,15 @@ struct TextesLecteur {
   std::string carteordi, cartejoueur;  // the trick's two places
   std::string ordivide, joueurvide;    // the same, empty
   std::string scorevous, scorelui;
+  // The "Au Sept !" pause: its message, read as an alert, and its countdown
+  // (so many seconds left, one second, none).
+  std::string septalerte;
+  std::string septreste, septreste1, septfini;
+  // A number of the score sheet: its row, its column, its value.
+  std::string casescore;
+  std::string liste;   // a drop-down list: its label, its choice
+  std::string debut;   // the new-match dialog
+  std::string infini;  // the infinity sign at the end of the seven pause's slider
   bool operator==(const TextesLecteur&) const = default;
 };
 

@@ -61,6 +61,9 @@ void fenetresanglais(Textes& t) {
   f.annonc1 =
       "Select cards of declaration in your hand  by right clicking and click again on "
       "\"Declaration\" button";
+  f.annonclavier =
+      "Select cards of declaration with the arrow keys (up to raise, down to lower) and press N "
+      "or the \"Declaration\" button";
 
   TextesDebut& d = t.fenetredebut;
   d.Frame1 = "Number of Games by Set";
@@ -139,6 +142,16 @@ void textesanglais(Textes& t) {
   l.joueurvide = "Drop zone of your card, empty";
   l.scorevous = "Your points: %1";
   l.scorelui = "Computer's points: %1";
+  l.septalerte =
+      "To the 7 ! Last chance to exchange the trump seven for the turned-up card (E key); Escape "
+      "ends the pause";
+  l.septreste = "%1 seconds left to exchange the trump seven";
+  l.septreste1 = "1 second left to exchange the trump seven";
+  l.septfini = "No time left to exchange the trump seven";
+  l.liste = "%1: %2";
+  l.casescore = "%1, %2: %3";
+  l.debut = "La Tarvine: new game";
+  l.infini = "infinity";
 
   t.messagesplis = {"", "You don't have any tricks !", "Computer doesn't have tricks !"};
   t.messagesdepart = {"", "It is your turn to begin ...", "It is my turn to begin ...",

@@ -61,6 +61,9 @@ void fenetresfrancais(Textes& t) {
   f.annonc1 =
       "Sélectionnez les cartes de votre annonce à l'aide du bouton droit de la souris puis  "
       "appuyez sur \"Annoncer...\"";
+  f.annonclavier =
+      "Sélectionnez les cartes de votre annonce avec les flèches (haut pour lever, bas pour "
+      "baisser) puis appuyez sur N ou sur \"Annoncer...\"";
 
   TextesDebut& d = t.fenetredebut;
   d.Frame1 = "Nombre de parties / manche";
@@ -139,6 +142,16 @@ void textesfrancais(Textes& t) {
   l.joueurvide = "Zone de dépôt de votre carte, vide";
   l.scorevous = "Vos points : %1";
   l.scorelui = "Points de l'ordinateur : %1";
+  l.septalerte =
+      "Au Sept ! Dernière chance d'échanger le sept d'atout contre le talon (touche E) ; Echap "
+      "termine la pause";
+  l.septreste = "Encore %1 secondes pour échanger le sept d'atout";
+  l.septreste1 = "Encore 1 seconde pour échanger le sept d'atout";
+  l.septfini = "Plus de temps pour échanger le sept d'atout";
+  l.liste = "%1 : %2";
+  l.casescore = "%1, %2 : %3";
+  l.debut = "La Tarvine : nouveau jeu";
+  l.infini = "infini";
 
   t.messagesplis = {"", "Vous n'avez pas de Plis !", "L'ordinateur n'a pas de pli !"};
   t.messagesdepart = {"", "A vous de commencer ...", "Je commence ...", "Qui commence ?"};

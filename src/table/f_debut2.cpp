@@ -52,6 +52,9 @@ F_Debut2::F_Debut2(const Echelle& e, CacheImages& cache, QWidget* parent)
   });
   connect(Command2, &QPushButton::clicked, this, [this] {
     if (options) options();
+    // Back from the options, Enter starts the match, as it did before.
+    Command1->setFocus();
+    Command1->setDefault(true);
   });
   connect(Command3, &QPushButton::clicked, this, [this] {
     if (quitter && quitter()) {
@@ -108,6 +111,8 @@ void F_Debut2::mettextes(const TextesDebut& t) {
   Command2->setText(q(t.Command2));
   Command3->setText(q(t.Command3));
 }
+
+void F_Debut2::metnom(const std::string& nom) { setAccessibleName(q(nom)); }
 
 void F_Debut2::metcadre(QColor couleur) {
   cadre_ = couleur;

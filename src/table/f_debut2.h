@@ -28,6 +28,8 @@ class F_Debut2 : public QDialog {
   // The table's new zoom, while the dialog is up: placed and drawn again at
   // it, centred on the table again.
   void metechelle(const Echelle& echelle);
+  // Its name for a screen reader: it has no title bar to show one.
+  void metnom(const std::string& nom);
   // Colour of the frame shape, with the skin.
   void metcadre(QColor couleur);
   // What "Niveaux et Options" and "Quitter" do; quitter returns true when the

@@ -37,6 +37,7 @@
 #include "table/pause.h"
 #include "table/reflexion.h"
 #include "table/tapis.h"
+#include "ui/lecteur.h"
 #include "ui/place_fenetre.h"
 #include "ui/polices.h"
 #include "ui/texte.h"
@@ -211,6 +212,7 @@ void F_Tarvine::construittable() {
   libelles[E_Pioche] = pioche;
   libelles[E_auseptmessage] = etiquette(images[L_CAtout], "auseptmessage", false);
   libelles[E_ausepttiming] = etiquette(images[L_CAtout], "ausepttiming", false);
+  lecteuralerte(libelles[E_auseptmessage]);
   for (int a : {E_auseptmessage, E_ausepttiming}) {
     QPalette p = libelles[a]->palette();
     p.setColor(QPalette::WindowText, QColor(0xFFFFC0));
@@ -233,8 +235,10 @@ void F_Tarvine::construittable() {
   Command4 = bouton("Command4");
   Command1 = bouton("Command1");
   Command2 = bouton("Command2");
+  // Pressed from the keyboard (N, or Enter and Space on it), it explains
+  // the selection with the keys.
   connect(Command3, &QPushButton::clicked, this,
-          [this] { appelle([this] { annoncejoueur(jeu_); }); });
+          [this] { appellelibre([this] { annoncejoueur(jeu_, modeclavier_); }); });
   connect(Command4, &QPushButton::clicked, this,
           [this] { appelle([this] { boutonscores(jeu_); }); });
   connect(Command1, &QPushButton::clicked, this,
@@ -486,6 +490,17 @@ void F_Tarvine::appelle(const std::function<void()>& action) {
   synchronise();
 }
 
+void F_Tarvine::appellelibre(const std::function<void()>& action) {
+  // Only while the computer thinks (reflechir) can a menu or a button be
+  // used in the middle of a call into the game; what would change the deal
+  // under it waits for the player's next try.
+  if (occupe_) {
+    bip();
+    return;
+  }
+  appelle(action);
+}
+
 void F_Tarvine::executegeste(Geste geste, int slot) {
   if (geste == Geste::Rien) return;
   appelle([&] { appliquegeste(jeu_, geste, slot); });
@@ -520,8 +535,9 @@ void F_Tarvine::attendre(double secondes) {
 
 void F_Tarvine::reflechir(const std::function<void()>& travail) {
   // The gestures on the cards stay refused (a call into the game is under
-  // way); painting, timers and menus go on.
+  // way, and counted here too); painting, timers and menus go on.
   synchronise();
+  const Occupe occupe(occupe_);
   reflexion(travail);
 }
 
@@ -543,6 +559,7 @@ std::optional<ChoixDebut> F_Tarvine::dialoguedebut() {
     F_Debut2_->options = [this] { montreroptions(); };
     F_Debut2_->quitter = [this] { return tarvine::confirmequitter(jeu_); };
     F_Debut2_->mettextes(jeu_.fenetredebut);
+    F_Debut2_->metnom(jeu_.lecteur.debut);
     F_Debut2_->metcadre(QColor(jeu_.table.habillage.couleurs.cadredebut));
   }
   synchronise();

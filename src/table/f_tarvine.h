@@ -162,6 +162,9 @@ class F_Tarvine : public QMainWindow, public Ihm {
   // metzoom without the table's redrawing: false when the zoom is the same.
   bool changezoom(double zoom);
   void appelle(const std::function<void()>& action);
+  // The same for a menu entry or a button that changes the game: refused
+  // (a beep) while a call is under way.
+  void appellelibre(const std::function<void()>& action);
   void executegeste(Geste geste, int slot);
 
   // Gestures on the hand pictures.
@@ -202,7 +205,7 @@ class F_Tarvine : public QMainWindow, public Ihm {
   ImageCarte* fantome_ = nullptr;     // the card under the cursor while dragging
   int16_t dernierbouton_ = 0;
   int slotclavier_ = 0;
-  bool modeclavier_ = false;        // the last input on the table was a key
+  bool modeclavier_ = false;        // the last input on the table was a key, not the mouse
   int occupe_ = 0;                  // depth of calls into the game under way
   bool peint_ = false;              // the table has been painted once
   bool ecranguette_ = false;        // the window's screen changes are followed

@@ -2,16 +2,21 @@
 // the hand and turn into the same gestures as the mouse's:
 //   Left, Right, Home, End, 1 to 5   choose a card of the hand
 //   Enter, Space                     play it (as a drop on the trick place)
-//   Up, Down                         raise or lower it while announcing
+//   Up, Down                         raise or lower it for an announcement;
+//                                    Up starts the selection
 //   N                                "Annoncer..."
 //   E                                offer the trump seven for the turned-up card
 //   Escape                           end the "Au Sept !" pause
 //   Tab                              the buttons; Enter or Space presses one
+// The card with the focus is always framed; a mouse press on the table takes
+// the focus from the hand, and the next key of the hand gives it back to
+// the card it was on, framed, before any key plays or raises a card.
 // None of them is a letter of the table's hidden word, nor any menu's key.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "announcements/annonces_joueur.h"
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
 #include "table/pause.h"
@@ -27,7 +32,7 @@ bool visible(const ImageCarte* im) { return !im->isHidden(); }
 
 bool F_Tarvine::focusdanslamain() const {
   const QWidget* f = focusWidget();
-  if (!f || f == tapis_) return true;
+  if (f == tapis_) return true;
   for (int i = 0; i < 5; ++i)
     if (f == images[lieujeu(i)]) return true;
   return false;
@@ -45,11 +50,14 @@ void F_Tarvine::choisitslot(int slot) {
 
 void F_Tarvine::gardefocus(bool danslamain) {
   if (!danslamain) return;
-  // The keyboard's card was played or the hand was drawn again: the nearest
-  // card still shown takes the focus, or the table until one comes back.
+  // The keyboard's card is about to be played or the hand was drawn again:
+  // the nearest card the table model shows takes the focus, or the table
+  // until one comes back. (The focus goes straight there: a card hidden
+  // with the focus would hand it to "Annoncer..." on the way.)
   for (int d = 0; d < 5; ++d)
     for (int slot : {slotclavier_ - d, slotclavier_ + d})
-      if (slot >= 0 && slot < 5 && visible(images[lieujeu(slot)])) {
+      if (slot >= 0 && slot < 5 && jeu_.table.images[lieujeu(slot)].visible &&
+          visible(images[lieujeu(slot)])) {
         choisitslot(slot);
         return;
       }
@@ -57,9 +65,11 @@ void F_Tarvine::gardefocus(bool danslamain) {
 }
 
 void F_Tarvine::modeclavier(bool clavier) {
-  if (clavier == modeclavier_) return;
+  if (!clavier && focusdanslamain()) {
+    // The mouse: the frame goes until the next key of the hand.
+    if (QWidget* f = focusWidget()) f->clearFocus();
+  }
   modeclavier_ = clavier;
-  for (int i = 0; i < 5; ++i) images[lieujeu(i)]->metanneau(clavier);
 }
 
 void F_Tarvine::ordretabulation() {
@@ -76,6 +86,22 @@ void F_Tarvine::ordretabulation() {
 
 bool F_Tarvine::clavierdanslamain(const QKeyEvent& k) {
   int slot = slotclavier_;
+  // A key that acts on the keyboard's card first brings the focus, and the
+  // frame, back to it when the card is not framed.
+  ImageCarte* choisie = images[lieujeu(slot)];
+  if (!(visible(choisie) && focusWidget() == choisie)) {
+    switch (k.key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Space:
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+        gardefocus(true);
+        return true;
+      default:
+        break;
+    }
+  }
   const auto cherche = [&](int depart, int pas) {
     for (int i = depart; i >= 0 && i < 5; i += pas)
       if (visible(images[lieujeu(i)])) return i;
@@ -101,11 +127,20 @@ bool F_Tarvine::clavierdanslamain(const QKeyEvent& k) {
       return true;
     case Qt::Key_Up:
     case Qt::Key_Down: {
-      // Up raises a card into the announcement, Down lowers it back.
+      // Up raises a card into the announcement, starting the selection if
+      // need be; Down lowers it back.
+      const bool haut = k.key() == Qt::Key_Up;
+      if (!visible(images[lieujeu(slot)])) return true;
+      if (jeu_.modeannonce == 0) {
+        if (haut && Command3->isVisible() && Command3->isEnabled())
+          appelle([this, slot] {
+            annoncejoueur(jeu_, true);
+            basculeselection(jeu_, slot);
+          });
+        return true;
+      }
       const bool levee = jeu_.selectionannonce[slot] == -1;
-      if (jeu_.modeannonce != 0 && visible(images[lieujeu(slot)]) &&
-          levee == (k.key() == Qt::Key_Down))
-        executegeste(Geste::Basculer, slot);
+      if (levee != haut) executegeste(Geste::Basculer, slot);
       return true;
     }
     default:
@@ -145,14 +180,16 @@ bool F_Tarvine::clavier(const QKeyEvent& k) {
     default:
       break;
   }
-  if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) && !focusdanslamain()) {
+  QWidget* focus = focusWidget();
+  if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) && focus && !focusdanslamain()) {
     // Enter presses the table's button that has the focus, as Space does.
-    if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isVisible()) {
+    if (auto* b = qobject_cast<QPushButton*>(focus); b && b->isVisible()) {
       b->click();
       return true;
     }
   }
-  return focusdanslamain() && clavierdanslamain(k);
+  // With no control focused (after a mouse press) the keys go to the hand.
+  return (!focus || focusdanslamain()) && clavierdanslamain(k);
 }
 
 }  // namespace tarvine

@@ -98,19 +98,20 @@ void F_Tarvine::construitmenus() {
   connect(conseil, &QAction::triggered, this, [this] { montreconseil(); });
 
   connect(M_Debut, &QAction::triggered, this,
-          [this] { appelle([this] { tarvine::nouveaujeu(jeu_); }); });
+          [this] { appellelibre([this] { tarvine::nouveaujeu(jeu_); }); });
   connect(M_Historique, &QAction::triggered, this,
           [this] { appelle([this] { montrerhistorique(); }); });
   connect(M_Quitter, &QAction::triggered, this,
           [this] { appelle([this] { tarvine::confirmequitter(jeu_); }); });
-  connect(M_Niveaux, &QAction::triggered, this, [this] { appelle([this] { montreroptions(); }); });
+  connect(M_Niveaux, &QAction::triggered, this,
+          [this] { appellelibre([this] { montreroptions(); }); });
   connect(M_Musique, &QAction::triggered, this, [this] {
     // The check mark follows the game's state, not the click.
     M_Musique->setChecked(jeu_.table.musiquecochee);
     appelle([this] { cliquemusique(jeu_); });
   });
   connect(M_reinitscores, &QAction::triggered, this,
-          [this] { appelle([this] { reinitscores(jeu_); }); });
+          [this] { appellelibre([this] { reinitscores(jeu_); }); });
   // The help window stays beside the game; the about window is modal.
   const auto montreaide = [this](int16_t mode) {
     if (!frmaide_) frmaide_ = std::make_unique<frmaide>(jeu_, echelle_, this);
@@ -172,7 +173,10 @@ void F_Tarvine::mettextes() {
   libelles[E_Scorevous]->setToolTip(q(b.Scorevous));
   libelles[E_Scorelui]->setToolTip(q(b.Scorelui));
 
-  if (F_Debut2_) F_Debut2_->mettextes(jeu_.fenetredebut);
+  if (F_Debut2_) {
+    F_Debut2_->mettextes(jeu_.fenetredebut);
+    F_Debut2_->metnom(jeu_.lecteur.debut);
+  }
   if (F_sonpli_) F_sonpli_->mettextes();
   if (frmaide_) frmaide_->mettextes();
   if (F_Niveaux_) F_Niveaux_->mettextes();

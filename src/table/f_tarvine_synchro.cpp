@@ -8,6 +8,7 @@
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
 #include "table/tapis.h"
+#include "ui/lecteur.h"
 #include "ui/texte.h"
 
 namespace tarvine {
@@ -94,7 +95,7 @@ void F_Tarvine::synchronise() {
     }
     const int haut = echelle_.px(im.haut);
     if (w->y() != haut) w->move(w->x(), haut);
-    if (w->isHidden() == im.visible) w->setHidden(!im.visible);
+    if (im.visible && w->isHidden()) w->show();
     if (ordres_[lieu] != im.ordre) restack = true;
   }
   // The computer's place, brought to the front before its card comes (a box
@@ -103,6 +104,12 @@ void F_Tarvine::synchronise() {
                         !t.images[L_cartejoueur].fichier.empty() &&
                         t.images[L_carteordi].ordre > t.images[L_cartejoueur].ordre;
   if (ordisous != ordisous_) restack = true;
+  // What a screen reader says of each card; then the focus moves to its
+  // next card before its own card is hidden.
+  for (int lieu = 0; lieu < L_Computer0; ++lieu) nomme(images[lieu], nomlieulu(jeu_, lieu));
+  gardefocus(focusmain);
+  for (int lieu = 0; lieu < L_Computer0; ++lieu)
+    if (!t.images[lieu].visible && !images[lieu]->isHidden()) images[lieu]->hide();
   if (restack) {
     std::array<int, L_Computer0> ordre{};
     for (int i = 0; i < L_Computer0; ++i) ordre[i] = i;
@@ -118,21 +125,21 @@ void F_Tarvine::synchronise() {
     fantome_->raise();
   }
 
-  // The labels.
+  // The labels, named before they show: the "Au Sept !" pause comes up as
+  // an alert that says what to do.
+  for (int e : {E_Pioche, E_Scorevous, E_Scorelui, E_auseptmessage, E_ausepttiming})
+    nomme(libelles[e], nometiquettelue(jeu_, e));
   for (int e = 0; e < NB_ETIQUETTES; ++e) {
     const Libelle& l = t.libelles[e];
     QLabel* w = libelles[e];
     const QString texte = q(l.texte);
     if (w->text() != texte) w->setText(texte);
-    if (w->isHidden() == l.visible) w->setHidden(!l.visible);
+    if (w->isHidden() == l.visible) {
+      w->setHidden(!l.visible);
+      if (e == E_auseptmessage && l.visible) annoncealerte(w);
+    }
   }
   if (annulesept->isHidden() == t.annulesept) annulesept->setHidden(!t.annulesept);
-
-  gardefocus(focusmain);
-
-  // What a screen reader says of each card and of the stock and scores.
-  for (int lieu = 0; lieu < L_Computer0; ++lieu) nomme(images[lieu], nomlieulu(jeu_, lieu));
-  for (int e : {E_Pioche, E_Scorevous, E_Scorelui}) nomme(libelles[e], nometiquettelue(jeu_, e));
 
   // Timer3 runs while the seven countdown does.
   if (t.timer3actif && !Timer3.isActive()) Timer3.start();

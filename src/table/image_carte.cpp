@@ -39,12 +39,6 @@ void ImageCarte::metfond(QColor fond) {
   update();
 }
 
-void ImageCarte::metanneau(bool anneau) {
-  if (anneau == anneau_) return;
-  anneau_ = anneau;
-  if (hasFocus()) update();
-}
-
 void ImageCarte::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (fond_.isValid()) p.fillRect(rect(), fond_);

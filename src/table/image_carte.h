@@ -20,9 +20,9 @@ class ImageCarte : public QWidget {
   const QPixmap* image() const { return image_; }
   void metfond(QColor fond);
   QColor fond() const { return fond_; }
-  // The focus ring shows while the player uses the keyboard.
-  void metanneau(bool anneau);
-  bool anneau() const { return anneau_ && hasFocus(); }
+  // The focus ring shows whenever the card has the keyboard focus: what
+  // Enter would play is always in sight.
+  bool anneau() const { return hasFocus(); }
 
  signals:
   void appui(int lieu, Qt::MouseButton bouton, QPoint global);
@@ -43,7 +43,6 @@ class ImageCarte : public QWidget {
   const QPixmap* image_ = nullptr;
   QColor fond_;
   bool apresdoubleclic_ = false;
-  bool anneau_ = false;
 };
 
 }  // namespace tarvine

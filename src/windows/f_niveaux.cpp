@@ -9,10 +9,13 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <utility>
 #include <vector>
 
+#include "locale/noms_lecteur.h"
 #include "settings/options.h"
 #include "ui/centrage.h"
+#include "ui/lecteur.h"
 #include "ui/polices.h"
 #include "ui/style_zoom.h"
 #include "ui/texte.h"
@@ -57,6 +60,7 @@ QSlider* curseur(QWidget* parent, const char* nom, const QRect& place, int min, 
 
 QComboBox* liste(QWidget* parent, const char* nom, const QRect& place, int entrees) {
   auto* l = controle<QComboBox>(parent, nom, place);
+  lecteurliste(l);  // before anything reads it
   l->setEditable(false);
   for (int i = 0; i < entrees; ++i) l->addItem(QString());
   return l;
@@ -97,6 +101,7 @@ F_Niveaux::F_Niveaux(Jeu& jeu, const Echelle& e, QWidget* parent)
   // Two "o" side by side: the infinity sign at the slider's bottom end.
   Label8 = controle<QLabel>(Frame2, "Label8", e.rect(600, 1440, 150, HAUTEUR_LIGNE));
   Label10 = controle<QLabel>(Frame2, "Label10", e.rect(675, 1440, 150, HAUTEUR_LIGNE));
+  lecteurcache(Label10);
   auseptattentelabel =
       controle<QLabel>(Frame2, "auseptattentelabel", e.rect(1200, 1200, 1995, HAUTEUR_LIGNE));
   // Its words may take two lines; it reaches the frame's inner edge.
@@ -133,7 +138,9 @@ F_Niveaux::F_Niveaux(Jeu& jeu, const Echelle& e, QWidget* parent)
   OK = controle<QPushButton>(this, "OK", e.rect(5040, 4050, 1455, 375));
   OK->setDefault(true);
 
-  // A screen reader names each slider and list by the label beside it.
+  // A screen reader names each slider and list by the label beside it
+  // (a list by its label and its choice, see nommelistes), and reads the
+  // two "o" as the one word they draw.
   Label3->setBuddy(Tempsattente);
   auseptattentelabel->setBuddy(tpssept);
   Label4->setBuddy(listemusique);
@@ -226,6 +233,7 @@ void F_Niveaux::mettextes() {
   Label7->setText(q(t.Label7));
   Label8->setText(q(t.Label8));
   Label10->setText(q(t.Label10));
+  Label8->setAccessibleName(q(jeu_.lecteur.infini));
   auseptattentelabel->setText(q(t.auseptattentelabel));
   Annuler->setText(q(t.Annuler));
   OK->setText(q(t.OK));
@@ -270,6 +278,16 @@ void F_Niveaux::affiche() {
   listemusique->setCurrentIndex(o.listemusique);
   listefondjeu->setCurrentIndex(o.listefondjeu);
   listefondcarte->setCurrentIndex(o.listefondcarte);
+  nommelistes();
+}
+
+void F_Niveaux::nommelistes() {
+  for (const auto& [libelle, liste] :
+       {std::pair{Label4, listemusique}, {Label5, listefondjeu}, {Label6, listefondcarte}}) {
+    const QString nom =
+        q(nomlistelu(jeu_, libelle->text().toStdString(), liste->currentText().toStdString()));
+    if (liste->accessibleName() != nom) liste->setAccessibleName(nom);
+  }
 }
 
 }  // namespace tarvine

@@ -50,6 +50,8 @@ class F_Niveaux : public QDialog {
 
  private:
   void relie();
+  // Each list's name for a screen reader: its label and its choice.
+  void nommelistes();
   // Runs one of the game's reactions and shows the model again.
   template <typename Reaction>
   void reagit(Reaction reaction);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "locale/noms_lecteur.h"
 #include "ui/centrage.h"
 #include "ui/polices.h"
 #include "ui/texte.h"
@@ -138,7 +139,9 @@ F_Score::F_Score(Jeu& jeu, const Echelle& e, QWidget* parent)
   historique = new QPushButton(this);
   historique->setObjectName("historique");
   historique->setGeometry(e.rect(120, 870, 1680, 300));
-  historique->setAutoDefault(false);
+  // Enter on it, focused, opens the history as Space does; the sheet's
+  // default button is OK again once it loses the focus.
+  historique->setAutoDefault(true);
   connect(historique, &QPushButton::clicked, this, [this] {
     if (ouvrehistorique) ouvrehistorique();
   });
@@ -165,6 +168,28 @@ void F_Score::mettextes() {
   Label20->setText(q(t.Label20));
   Command1->setText(q(t.Command1));
   historique->setText(q(jeu_.fenetrehistorique.boutonscores));
+  nommecases();
+}
+
+void F_Score::nommecases() {
+  // A screen reader reads each number with its row and its column.
+  struct Case {
+    QLabel *nombre, *rangee, *colonne;
+  };
+  const Case cases[] = {
+      {SC_scorevous, Label3, Label2},       {SC_scorelui, Label3, Label6},
+      {SC_nbpartiesvous, Label4, Label2},   {SC_nbpartieslui, Label4, Label6},
+      {SC_nbparties, Label4, Label7},       {SC_nbmanchesvous, Label5, Label2},
+      {SC_nbmancheslui, Label5, Label6},    {SC_nbmanches, Label5, Label7},
+      {partiesmoi, Label19, Label20},       {partieslui, Label19, Label16},
+      {manchesmoi, Label18, Label20},       {mancheslui, Label18, Label16},
+      {matchmoi, Label8, Label20},          {matchlui, Label8, Label16},
+      {meilleurscoremoi, Label17, Label20}, {meilleurscorelui, Label17, Label16},
+  };
+  for (const Case& c : cases)
+    c.nombre->setAccessibleName(
+        q(nomcaselu(jeu_, c.rangee->text().toStdString(), c.colonne->text().toStdString(),
+                    c.nombre->text().toStdString())));
 }
 
 void F_Score::remplit() {
@@ -190,6 +215,7 @@ void F_Score::remplit() {
       {meilleurscorelui, f.meilleurscorelui},
   };
   for (const auto& [libelle, valeur] : nombres) libelle->setText(QString::number(valeur));
+  nommecases();
 }
 
 void F_Score::ajustetitre() {

@@ -47,6 +47,8 @@ class F_Score : public QDialog {
  private:
   // The title's font, made smaller for a text too long for its line.
   void ajustetitre();
+  // Each number's name for a screen reader: its row, its column, itself.
+  void nommecases();
 
   Jeu &jeu_;
   Echelle echelle_;

@@ -4,6 +4,7 @@
 #include "announcements/annonces_ordi.h"
 #include "announcements/quinte.h"
 #include "engine/donne.h"
+#include "locale/langue.h"
 #include "table_annonces.h"
 
 namespace tarvine::test {
@@ -179,6 +180,36 @@ TEST_F(AnnoncesJoueur, SelectionRaisesCardsAndShowsTheInstructionOfThePlayMode) 
   annoncejoueur(jeu);
   EXPECT_EQ(jeu.modeannonce, 0);
   EXPECT_FALSE(jeu.table.libelles[E_annonc1].visible);
+}
+
+// A selection started from the keyboard is explained with the keys, in the
+// taller label, whatever the mouse's mode, through a language switch; the
+// next selection started with the mouse is explained with the mouse again.
+TEST_F(AnnoncesJoueur, ASelectionStartedFromTheKeyboardNamesTheKeys) {
+  mainjoueur({"5H", "6H", "1C", "2C", "3C"});
+  const auto consigne = [this] { return jeu.table.libelles[E_annonc2]; };
+  for (int16_t doubleclic : {int16_t(0), int16_t(-1)}) {
+    jeu.modedoubleclique = doubleclic;
+    annoncejoueur(jeu, true);
+    EXPECT_FALSE(jeu.table.libelles[E_annonc1].visible);
+    EXPECT_TRUE(consigne().visible);
+    EXPECT_EQ(consigne().texte, jeu.fenetreprincipale.annonclavier);
+    basculelangue(jeu);
+    EXPECT_EQ(consigne().texte, jeu.fenetreprincipale.annonclavier);
+    EXPECT_EQ(consigne().texte.find("Select cards of declaration with the arrow keys"), 0u);
+    basculelangue(jeu);
+    annoncejoueur(jeu);  // nothing selected: ends
+    EXPECT_FALSE(consigne().visible);
+    annoncejoueur(jeu);
+    EXPECT_EQ(consigne().texte, jeu.fenetreprincipale.annonc2);
+    EXPECT_EQ(consigne().visible, doubleclic != 0);
+    abandonneselection(jeu);
+  }
+  // A selection given up (a new deal) forgets the keyboard too.
+  annoncejoueur(jeu, true);
+  abandonneselection(jeu);
+  basculelangue(jeu);
+  EXPECT_EQ(consigne().texte, jeu.fenetreprincipale.annonc2);
 }
 
 TEST_F(AnnoncesJoueur, OneAnnouncementPerSuitAndOneQuintePerDeal) {

@@ -85,5 +85,55 @@ TEST(NomsLecteur, ThePlacesSayWhatTheyShow) {
   EXPECT_EQ(nomlieulu(j, L_carteordi), "Computer's card: Ace of Spades");
 }
 
+TEST(NomsLecteur, TheSevenPauseCountsDownInWords) {
+  Table t;
+  Jeu& j = t.jeu;
+  struct Cas {
+    const char* texte;
+    const char* francais;
+    const char* anglais;
+  };
+  const Cas cas[] = {
+      {"14", "Encore 14 secondes pour échanger le sept d'atout",
+       "14 seconds left to exchange the trump seven"},
+      {"2", "Encore 2 secondes pour échanger le sept d'atout",
+       "2 seconds left to exchange the trump seven"},
+      {"1", "Encore 1 seconde pour échanger le sept d'atout",
+       "1 second left to exchange the trump seven"},
+      {"0", "Plus de temps pour échanger le sept d'atout",
+       "No time left to exchange the trump seven"},
+      {"", "", ""},  // an endless pause shows no countdown
+  };
+  for (const Cas& c : cas) {
+    j.table.libelles[E_ausepttiming].texte = c.texte;
+    chargelangue(j, FRANCAIS);
+    EXPECT_EQ(nometiquettelue(j, E_ausepttiming), c.francais) << c.texte;
+    chargelangue(j, ANGLAIS);
+    EXPECT_EQ(nometiquettelue(j, E_ausepttiming), c.anglais) << c.texte;
+  }
+  // The message says what the pause is for and which keys answer it.
+  EXPECT_EQ(nometiquettelue(j, E_auseptmessage), j.lecteur.septalerte);
+  EXPECT_NE(j.lecteur.septalerte.find("(E key)"), std::string::npos);
+}
+
+TEST(NomsLecteur, ListsAndScoreSheetNumbersSayTheirLabels) {
+  Textes fr, en;
+  chargelangue(fr, FRANCAIS);
+  chargelangue(en, ANGLAIS);
+  // A label's trailing colon and its padding go; the choice follows.
+  EXPECT_EQ(nomlistelu(fr, "Choix de la Musique :", "Musique 2"),
+            "Choix de la Musique : Musique 2");
+  EXPECT_EQ(nomlistelu(fr, "Choix du dos des cartes", "Moyen-age"),
+            "Choix du dos des cartes : Moyen-age");
+  EXPECT_EQ(nomlistelu(en, "Game Skins :", "Wood skin"), "Game Skins: Wood skin");
+  EXPECT_EQ(nomlistelu(en, "", ""), ": ");
+  // The spaces that line a row up on screen are read as one.
+  EXPECT_EQ(nomcaselu(fr, "Nombre de parties  (manche en cours)", "Sur", "3"),
+            "Nombre de parties (manche en cours), Sur : 3");
+  EXPECT_EQ(nomcaselu(en, "Number of Games       (set in progress)", "Comp.", "0"),
+            "Number of Games (set in progress), Comp.: 0");
+  EXPECT_EQ(nomcaselu(fr, " Meilleur score ", "Vous", "-5"), "Meilleur score, Vous : -5");
+}
+
 }  // namespace
 }  // namespace tarvine

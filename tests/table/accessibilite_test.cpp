@@ -1,7 +1,8 @@
 // What a screen reader finds: every control of the table and of every
 // window the game opens has a name, the cards are named in the edition's
 // language and follow the language switch, and the changes that matter
-// (the computer's card, the points, the stock) change the names.
+// (the computer's card, the points, the stock) change the names; the
+// "Au Sept !" pause comes up as an alert and its countdown reads in words.
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <functional>
 
+#include "announcements/sept.h"
 #include "engine/hasard_rapide.h"
 #include "sound/son_muet.h"
 #include "support/dossier_temporaire.h"
@@ -105,6 +107,7 @@ class AccessibiliteTest : public QObject {
   void fenetres_data();
   void fenetres();
   void table();
+  void pausesept();
 };
 
 void AccessibiliteTest::fenetres_data() {
@@ -123,6 +126,7 @@ void AccessibiliteTest::fenetres() {
   // Each window is looked at as it opens, then closed.
   const auto regarde = [&](QWidget* w) {
     vues << w->metaObject()->className();
+    if (nom(w).trimmed().isEmpty()) fautes << QString(w->metaObject()->className()) + ": no name";
     for (const QString& c : sansnom(w)) fautes << QString(w->metaObject()->className()) + ": " + c;
   };
   r.ensuite([&](QWidget* w) {
@@ -219,6 +223,41 @@ void AccessibiliteTest::table() {
                qPrintable(nom(f.images[lieujeu(i)])));
   QCOMPARE(nom(f.images[L_Tas]), QString("Stock: 19 cards"));
   QVERIFY(sansnom(&f).isEmpty());
+}
+
+void AccessibiliteTest::pausesept() {
+  for (int16_t langue : {int16_t(0), int16_t(1)}) {
+    Table t(langue);
+    F_Tarvine& f = t.fenetre;
+    Jeu& j = f.jeu();
+    Repondeur r;
+    commence(t, r);
+    QLabel* message = f.libelles[E_auseptmessage];
+    QLabel* compte = f.libelles[E_ausepttiming];
+    j.attentesept = 14;
+    debutpausesept(j);
+    f.synchronise();
+    // An alert: a screen reader speaks it as it shows.
+    QVERIFY(!message->isHidden());
+    QAccessibleInterface* alerte = QAccessible::queryAccessibleInterface(message);
+    QCOMPARE(alerte->role(), QAccessible::AlertMessage);
+    const QString debut = langue == 0 ? "Au Sept ! Dernière chance d'échanger le sept d'atout"
+                                      : "To the 7 ! Last chance to exchange the trump seven";
+    QVERIFY2(nom(message).startsWith(debut), qPrintable(nom(message)));
+    // The countdown in words, down to its end.
+    const QString quatorze = langue == 0 ? "Encore 14 secondes pour échanger le sept d'atout"
+                                         : "14 seconds left to exchange the trump seven";
+    QCOMPARE(compte->text(), QString("14"));
+    QCOMPARE(nom(compte), quatorze);
+    const QString un = langue == 0 ? "Encore 1 seconde pour échanger le sept d'atout"
+                                   : "1 second left to exchange the trump seven";
+    while (j.table.libelles[E_ausepttiming].texte != "1") timer3(j, false);
+    f.synchronise();
+    QCOMPARE(nom(compte), un);
+    arretepausesept(j);
+    f.synchronise();
+    QVERIFY(message->isHidden() && compte->isHidden());
+  }
 }
 
 QTEST_MAIN(AccessibiliteTest)

@@ -1,9 +1,11 @@
 // Playing from the keyboard alone: a whole deal in each edition with key
 // presses only, an announcement and the seven exchange included, checked
 // after every key as the monkey checks its deals; then the keys one by one:
-// choosing a card, raising it, Tab, the focus ring, and the hidden word
-// still typed on the table.
+// choosing a card, raising it (and starting the selection with it), Tab,
+// the focus ring, the focus of a played card, Enter in the new-match dialog,
+// and the hidden word still typed on the table.
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -15,10 +17,12 @@
 #include "support/dossier_temporaire.h"
 #include "support/modal.h"
 #include "support/table_essai.h"
+#include "table/f_debut2.h"
 #include "table/f_tarvine.h"
 #include "table/image_carte.h"
 #include "table/pause.h"
 #include "table/tapis.h"
+#include "windows/f_niveaux.h"
 #include "windows/f_remember.h"
 
 using namespace tarvine;
@@ -85,8 +89,11 @@ class ClavierTest : public QObject {
   void choix_data();
   void choix();
   void annonce();
+  void annoncesouris();
   void tabulation();
   void anneau();
+  void focusjouee();
+  void debutapresoptions();
   void motcache();
 };
 
@@ -177,7 +184,7 @@ void ClavierTest::choix_data() {
   QTest::newRow("fin puis gauche") << QList<int>{Qt::Key_End, Qt::Key_Left} << 3;
   QTest::newRow("droite au bord") << QList<int>{Qt::Key_5, Qt::Key_Right} << 4;
   QTest::newRow("debut") << QList<int>{Qt::Key_3, Qt::Key_Home} << 0;
-  QTest::newRow("haut hors annonce") << QList<int>{Qt::Key_2, Qt::Key_Up} << 1;
+  QTest::newRow("bas hors annonce") << QList<int>{Qt::Key_2, Qt::Key_Down} << 1;
 }
 
 void ClavierTest::choix() {
@@ -204,22 +211,63 @@ void ClavierTest::annonce() {
   commence(t, r);
   F_Tarvine& f = t.fenetre;
   Jeu& j = f.jeu();
-  touche(f, Qt::Key_N);
-  QCOMPARE(j.modeannonce, int16_t(-1));
+  QLabel* consigne = f.libelles[E_annonc2];
+  // Up on a card starts the selection and raises the card, N not pressed;
+  // the instruction names the keys.
   const double bas = j.table.images[lieujeu(2)].haut;
   touche(f, Qt::Key_3);
+  touche(f, Qt::Key_Down);  // nothing to lower: no selection starts
+  QCOMPARE(j.modeannonce, int16_t(0));
   touche(f, Qt::Key_Up);
+  QCOMPARE(j.modeannonce, int16_t(-1));
   QCOMPARE(j.selectionannonce[2], int16_t(-1));
   QVERIFY(f.images[lieujeu(2)]->y() < f.echelle().px(bas));
+  QVERIFY(!consigne->isHidden() && f.libelles[E_annonc1]->isHidden());
+  QCOMPARE(consigne->text(), QString::fromStdString(j.fenetreprincipale.annonclavier));
+  QVERIFY(consigne->text().contains("flèches"));
+  // It follows the language switch, still the keys' instruction.
+  QTest::keyClick(&f, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+  QVERIFY(consigne->text().startsWith("Select cards of declaration with the arrow keys"));
+  QTest::keyClick(&f, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
   touche(f, Qt::Key_Up);  // already up: stays
   QCOMPARE(j.selectionannonce[2], int16_t(-1));
   touche(f, Qt::Key_Down);
   QCOMPARE(j.selectionannonce[2], int16_t(0));
   QCOMPARE(f.images[lieujeu(2)]->y(), f.echelle().px(bas));
+  // N ends the selection (a single card announces nothing) and starts the
+  // next one, which the keyboard started too.
+  touche(f, Qt::Key_N);
+  QCOMPARE(j.modeannonce, int16_t(0));
+  QVERIFY(consigne->isHidden());
+  touche(f, Qt::Key_N);
+  QCOMPARE(j.modeannonce, int16_t(-1));
+  QCOMPARE(consigne->text(), QString::fromStdString(j.fenetreprincipale.annonclavier));
   // A played card leaves the focus on its nearest neighbour.
   touche(f, Qt::Key_Space);
   QVERIFY(f.images[lieujeu(2)]->isHidden());
   QVERIFY(f.focusWidget() == f.images[lieujeu(1)] || f.focusWidget() == f.images[lieujeu(3)]);
+}
+
+void ClavierTest::annoncesouris() {
+  // "Annoncer..." clicked with the mouse keeps the mouse's instruction, in
+  // either way of selecting.
+  for (int16_t doubleclic : {int16_t(0), int16_t(1)}) {
+    Table t(0, 11);
+    Repondeur r;
+    commence(t, r);
+    F_Tarvine& f = t.fenetre;
+    Jeu& j = f.jeu();
+    j.modedoubleclique = doubleclic;
+    touche(f, Qt::Key_2);
+    QTest::mouseClick(f.Command3, Qt::LeftButton);
+    QCOMPARE(j.modeannonce, int16_t(-1));
+    const int montre = doubleclic ? E_annonc2 : E_annonc1;
+    const std::string& texte =
+        doubleclic ? j.fenetreprincipale.annonc2 : j.fenetreprincipale.annonc1;
+    QVERIFY(!f.libelles[montre]->isHidden());
+    QVERIFY(f.libelles[E_annonc1 + E_annonc2 - montre]->isHidden());
+    QCOMPARE(f.libelles[montre]->text(), QString::fromStdString(texte));
+  }
 }
 
 void ClavierTest::tabulation() {
@@ -245,18 +293,107 @@ void ClavierTest::tabulation() {
 }
 
 void ClavierTest::anneau() {
+  // The card with the focus is framed at the start of a deal and after a
+  // box; a mouse press takes the focus and the frame away, and Enter then
+  // first brings them back: Enter never plays a card the player cannot see
+  // chosen.
   Table t(0, 11);
   Repondeur r;
   commence(t, r);
   F_Tarvine& f = t.fenetre;
-  ImageCarte* carte = f.images[lieujeu(3)];
-  QVERIFY(!carte->anneau());
+  Jeu& j = f.jeu();
+  const auto encadree = [&f] {
+    int n = 0, slot = -1;
+    for (int i = 0; i < 5; ++i)
+      if (f.images[lieujeu(i)]->anneau()) ++n, slot = i;
+    return n == 1 && f.focusWidget() == f.images[lieujeu(slot)] ? slot : -1;
+  };
+  QCOMPARE(encadree(), f.slotclavier());  // the deal's start, no key pressed yet
+
+  // A box, answered with Enter.
   touche(f, Qt::Key_4);
-  QVERIFY(carte->anneau());
+  r.ensuite(
+      [](QWidget* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return); });
+  f.Command4->click();
+  QTRY_VERIFY(r.restantes() == 0 && !QApplication::activeModalWidget());
+  // (The desktop gives the table back its activation; the offscreen
+  // platform does not.)
+  f.activateWindow();
+  QTRY_COMPARE(encadree(), 3);
+
   QTest::mousePress(f.tapis(), Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mouseRelease(f.tapis(), Qt::LeftButton, {}, QPoint(5, 5));
-  QVERIFY(!carte->anneau());
-  QCOMPARE(f.focusWidget(), carte);
+  QCOMPARE(encadree(), -1);
+  for (int i = 0; i < 5; ++i) QVERIFY(!f.images[lieujeu(i)]->anneau());
+  const int16_t plis = j.nbplis;
+  const Carte quatrieme = j.mainjoueur[3];
+  for (Qt::Key k : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Up}) {
+    touche(f, k);
+    QCOMPARE(encadree(), 3);
+    QCOMPARE(j.mainjoueur[3], quatrieme);
+    QCOMPARE(j.nbplis, plis);
+    QCOMPARE(j.modeannonce, int16_t(0));
+    QTest::mouseClick(f.tapis(), Qt::LeftButton, {}, QPoint(5, 5));
+  }
+  // An arrow chooses at once, framed.
+  touche(f, Qt::Key_Left);
+  QCOMPARE(encadree(), 2);
+}
+
+void ClavierTest::focusjouee() {
+  // A card played with Enter hands the focus straight to its neighbour: no
+  // button has it on the way (a screen reader would announce it).
+  Table t(1, 11);
+  Repondeur r;
+  commence(t, r);
+  F_Tarvine& f = t.fenetre;
+  QStringList vus;
+  QObject::connect(qApp, &QApplication::focusChanged, &f, [&vus, &f](QWidget*, QWidget* w) {
+    if (w && w->window() == &f) vus << w->objectName();
+  });
+  Jeu& j = f.jeu();
+  for (int coup = 0; coup < 3; ++coup) {
+    QVERIFY(QTest::qWaitFor([&j] { return atable(j); }, 10000));
+    touche(f, Qt::Key_Home);
+    for (int essai = 0; essai < 5 && atable(j); ++essai) {
+      const int16_t plis = j.nbplis;
+      touche(f, Qt::Key_Return);
+      if (j.nbplis == plis && atable(j)) touche(f, Qt::Key_Right);
+    }
+  }
+  QVERIFY(!vus.isEmpty());
+  for (const QString& nom : vus) QVERIFY2(nom.startsWith("Jeu"), qPrintable(vus.join(" ")));
+}
+
+void ClavierTest::debutapresoptions() {
+  // Back from "Niveaux et Options", Enter starts the match.
+  Table t(0, 11);
+  Repondeur r;
+  bool options = false;
+  QWidget* focusapres = nullptr;
+  bool fait = false;
+  r.sinon = [&](QWidget* w) {
+    if (!w->isVisible()) return;
+    auto* d = qobject_cast<F_Debut2*>(w);
+    if (d && !fait) {
+      // Space on "Niveaux et Options", which opens the options (answered
+      // with Enter below) and comes back; then Enter.
+      fait = true;
+      d->Command2->setFocus();
+      QTest::keyClick(d->Command2, Qt::Key_Space);
+      QVERIFY(options);
+      focusapres = d->focusWidget();
+      QTest::keyClick(focusapres ? focusapres : d, Qt::Key_Return);
+      return;
+    }
+    if (qobject_cast<F_Niveaux*>(w)) options = true;
+    QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+  };
+  t.fenetre.demarre();
+  t.fenetre.jeu().attentepli = 0;
+  QVERIFY(QTest::qWaitFor([&t] { return atable(t.fenetre.jeu()); }, 10000));
+  QVERIFY(options);
+  QVERIFY(t.fenetre.F_Debut2_ && focusapres == t.fenetre.F_Debut2_->Command1);
 }
 
 void ClavierTest::motcache() {

@@ -129,6 +129,7 @@ class FTarvineTest : public QObject {
   void conseil();
   void expertjouedanslafenetre();
   void reflexionlaisselafenetrevivre();
+  void menuspendantlareflexion();
 };
 
 void FTarvineTest::partie_data() {
@@ -596,6 +597,46 @@ void FTarvineTest::reflexionlaisselafenetrevivre() {
     vu = cv.wait_for(l, std::chrono::seconds(20), [&] { return tic; });
   });
   QVERIFY(vu);
+}
+
+void FTarvineTest::menuspendantlareflexion() {
+  // While the computer thinks the menus answer, but those that would change
+  // the deal under the call in progress are refused: no new match, no
+  // options, no reset, no announcement; the score sheet still opens.
+  Table t(0);
+  Repondeur r;
+  commence(t, r);
+  F_Tarvine& f = t.fenetre;
+  const Jeu& j = f.jeu();
+  const auto main = j.mainjoueur;
+  const int16_t parties = j.statpartiesjoueur;
+  QStringList ouvertes;
+  r.sinon = [&ouvertes](QWidget* w) {
+    ouvertes << w->metaObject()->className();
+    w->close();
+  };
+  std::mutex m;
+  std::condition_variable cv;
+  bool essaye = false;
+  QTimer::singleShot(0, [&] {
+    for (QAction* a : {f.M_Debut, f.M_Niveaux, f.M_reinitscores}) a->trigger();
+    f.Command3->click();
+    f.Command4->click();  // the score sheet: looked at, then closed
+    std::lock_guard l(m);
+    essaye = true;
+    cv.notify_all();
+  });
+  bool fini = false;
+  f.reflechir([&] {
+    std::unique_lock l(m);
+    fini = cv.wait_for(l, std::chrono::seconds(20), [&] { return essaye; });
+  });
+  QVERIFY(fini);
+  QCOMPARE(ouvertes, QStringList{"tarvine::F_Score"});
+  QCOMPARE(j.mainjoueur, main);
+  QCOMPARE(j.modeannonce, int16_t(0));
+  QCOMPARE(j.statpartiesjoueur, parties);
+  QCOMPARE(j.donneencours, int16_t(-1));
 }
 
 QTEST_MAIN(FTarvineTest)

@@ -1,5 +1,6 @@
 // The options dialog as the player sees it: what it shows of the file, how
 // its controls react, and what OK, Annuler, Enter and Escape leave behind.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -72,6 +73,7 @@ class FNiveauxTest : public QObject {
   void premierokreappliquelhabillage();
   void habillageintrouvable();
   void langue();
+  void lecteur();
   void textestiennent_data();
   void textestiennent();
 };
@@ -375,6 +377,33 @@ void FNiveauxTest::langue() {
     QCOMPARE(f.result->text(), QString("= Infinite (Push on \"Stop\")"));
     QCOMPARE(f.OK->text(), QString("OK"));
     QCOMPARE(f.Label8->text() + f.Label10->text(), QString("oo"));
+    f.Annuler->click();
+  });
+}
+
+void FNiveauxTest::lecteur() {
+  // A screen reader names each list by its label, then its choice, and
+  // follows both; the two "o" read as one word.
+  Banc b;
+  const auto nom = [](QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+  };
+  const auto valeur = [](QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Value);
+  };
+  b.ouvre([&](F_Niveaux& f) {
+    QCOMPARE(nom(f.listefondjeu), QString("Choix de l'habillage du jeu : Habillage Plage"));
+    QCOMPARE(valeur(f.listefondjeu), QString("Habillage Plage"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.listefondjeu)->role(), QAccessible::ComboBox);
+    QCOMPARE(nom(f.listemusique), QString("Choix de la Musique : Musique 2"));
+    f.listefondcarte->setCurrentIndex(3);
+    QCOMPARE(nom(f.listefondcarte), QString("Choix du dos des cartes : Moyen-age"));
+    QCOMPARE(nom(f.Label8), QString("infini"));
+    QVERIFY(QAccessible::queryAccessibleInterface(f.Label10)->state().invisible);
+    basculelangue(b.t.jeu);
+    f.mettextes();
+    QCOMPARE(nom(f.listefondcarte), QString("Cards Background: Middle Age"));
+    QCOMPARE(nom(f.Label8), QString("infinity"));
     f.Annuler->click();
   });
 }

@@ -1,8 +1,10 @@
 // The score sheet as the player sees it: the numbers it shows, the "Scores"
 // button in the middle of a deal, the reset of the statistics, its title and
 // its language.
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <map>
 #include <memory>
@@ -82,6 +84,8 @@ class FScoreTest : public QObject {
   void titre_data();
   void titre();
   void langue();
+  void lecteur();
+  void historiqueauclavier();
   void textestiennent_data();
   void textestiennent();
 };
@@ -259,6 +263,55 @@ void FScoreTest::langue() {
   QCOMPARE(b.f->Label17->text(), QString("High score"));
   QCOMPARE(b.f->windowTitle(), QString("Scores ..."));
   QCOMPARE(b.f->SC_titre->text(), QString("Vous avez perdu la partie !"));
+}
+
+void FScoreTest::lecteur() {
+  // A screen reader reads each number with its row and its column, in the
+  // current language.
+  Banc b;
+  b.jeu.feuille = {"", 87, 0, 2, 1, 5, 1, 2, 3, 32767, 11, 6, 7, 3, 4, -32768, 196};
+  b.f->remplit();
+  const auto nom = [](QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+  };
+  QCOMPARE(nom(b.f->SC_scorevous), QString("Score partie en cours, Vous : 87"));
+  QCOMPARE(nom(b.f->SC_nbparties), QString("Nombre de parties (manche en cours), Sur : 5"));
+  QCOMPARE(nom(b.f->SC_nbmancheslui), QString("Nombre de manches, Lui : 2"));
+  QCOMPARE(nom(b.f->meilleurscoremoi), QString("Meilleur score, Vous : -32768"));
+  QCOMPARE(nom(b.f->matchlui), QString("Nombre de match gagnés, Lui : 4"));
+  basculelangue(b.jeu);
+  b.f->mettextes();
+  QCOMPARE(nom(b.f->SC_nbpartieslui), QString("Number of Games (set in progress), Comp.: 1"));
+  QCOMPARE(nom(b.f->partiesmoi), QString("Number of won games, You: 32767"));
+  // Every number has its own name.
+  QSet<QString> noms;
+  for (QLabel* l : b.f->findChildren<QLabel*>())
+    if (!l->accessibleName().isEmpty()) noms.insert(l->accessibleName());
+  QCOMPARE(noms.size(), 16);
+}
+
+void FScoreTest::historiqueauclavier() {
+  // Enter on the focused "Historique..." opens the history and leaves the
+  // sheet up; Enter on OK then closes it.
+  Banc b;
+  int ouvertures = 0;
+  bool ouverte = false;
+  b.f->ouvrehistorique = [&] {
+    ++ouvertures;
+    ouverte = b.f->isVisible();
+  };
+  pendant(*b.f, [&] {
+    b.f->historique->setFocus();
+    QTest::keyClick(b.f->historique, Qt::Key_Return);
+    QCOMPARE(ouvertures, 1);
+    QVERIFY(b.f->isVisible());
+    b.f->Command1->setFocus();
+    QTest::keyClick(b.f->Command1, Qt::Key_Return);
+  });
+  b.f->ouvre();
+  QVERIFY(ouverte);
+  QVERIFY(b.f->isHidden());
+  QCOMPARE(ouvertures, 1);
 }
 
 void FScoreTest::textestiennent_data() {
