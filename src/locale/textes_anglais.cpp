@@ -61,9 +61,7 @@ void fenetresanglais(Textes& t) {
   f.annonc1 =
       "Select cards of declaration in your hand  by right clicking and click again on "
       "\"Declaration\" button";
-  f.annonclavier =
-      "Select cards of declaration with the arrow keys (up to raise, down to lower) and press N "
-      "or the \"Declaration\" button";
+  f.annonclavier = "Raise cards of declaration with the up arrow (down to lower them) and press N";
 
   TextesDebut& d = t.fenetredebut;
   d.Frame1 = "Number of Games by Set";

@@ -62,8 +62,7 @@ void fenetresfrancais(Textes& t) {
       "Sélectionnez les cartes de votre annonce à l'aide du bouton droit de la souris puis  "
       "appuyez sur \"Annoncer...\"";
   f.annonclavier =
-      "Sélectionnez les cartes de votre annonce avec les flèches (haut pour lever, bas pour "
-      "baisser) puis appuyez sur N ou sur \"Annoncer...\"";
+      "Levez les cartes de votre annonce avec la flèche haut (bas pour baisser) puis appuyez sur N";
 
   TextesDebut& d = t.fenetredebut;
   d.Frame1 = "Nombre de parties / manche";

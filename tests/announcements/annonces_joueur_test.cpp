@@ -196,7 +196,7 @@ TEST_F(AnnoncesJoueur, ASelectionStartedFromTheKeyboardNamesTheKeys) {
     EXPECT_EQ(consigne().texte, jeu.fenetreprincipale.annonclavier);
     basculelangue(jeu);
     EXPECT_EQ(consigne().texte, jeu.fenetreprincipale.annonclavier);
-    EXPECT_EQ(consigne().texte.find("Select cards of declaration with the arrow keys"), 0u);
+    EXPECT_EQ(consigne().texte.find("Raise cards of declaration with the up arrow"), 0u);
     basculelangue(jeu);
     annoncejoueur(jeu);  // nothing selected: ends
     EXPECT_FALSE(consigne().visible);

@@ -224,10 +224,10 @@ void ClavierTest::annonce() {
   QVERIFY(f.images[lieujeu(2)]->y() < f.echelle().px(bas));
   QVERIFY(!consigne->isHidden() && f.libelles[E_annonc1]->isHidden());
   QCOMPARE(consigne->text(), QString::fromStdString(j.fenetreprincipale.annonclavier));
-  QVERIFY(consigne->text().contains("flèches"));
+  QVERIFY(consigne->text().contains("flèche haut"));
   // It follows the language switch, still the keys' instruction.
   QTest::keyClick(&f, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
-  QVERIFY(consigne->text().startsWith("Select cards of declaration with the arrow keys"));
+  QVERIFY(consigne->text().startsWith("Raise cards of declaration with the up arrow"));
   QTest::keyClick(&f, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
   touche(f, Qt::Key_Up);  // already up: stays
   QCOMPARE(j.selectionannonce[2], int16_t(-1));
