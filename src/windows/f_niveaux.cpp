@@ -26,10 +26,12 @@ namespace {
 
 // Boxes, labels and lists are one line high; lists a little more.
 constexpr double HAUTEUR_LIGNE = 255;
-// The four levels, evenly spaced in the level frame, which ends where the
-// game options' frame begins, so that neither covers the other.
-constexpr double HAUT_NIVEAUX = 180;
-constexpr double PAS_NIVEAUX = 300;
+// The fourth level lies in the level frame's lower margin, below
+// "Confirmé" and a little lower than a line, and the frame ends where the
+// game options' frame begins, so that neither covers the other. The first
+// three stay where they have always been.
+constexpr double HAUT_EXPERT = 1215;
+constexpr double HAUTEUR_EXPERT = 210;
 constexpr double HAUTEUR_FRAME1 = 1440;
 constexpr double HAUTEUR_LISTE = 315;
 
@@ -78,14 +80,14 @@ F_Niveaux::F_Niveaux(Jeu& jeu, const Echelle& e, QWidget* parent)
   setFixedSize(e.px(6675), e.px(4485));
 
   // Level. The choices are placed on the window; the frame is at 40,0.
-  // Four levels where there were three: a little closer together, so that
-  // the fourth, the Expert, has the same room as the others; the rest of the
-  // window stays where it is.
+  // The fourth level, the Expert, stands in the frame's lower margin; the
+  // rest of the window stays where it is.
   Frame1 = controle<QGroupBox>(this, "Frame1", e.rect(40, 0, 3255, HAUTEUR_FRAME1));
   auto* niveaux = new QButtonGroup(this);
+  const double hauts[4] = {240, 600, 960, HAUT_EXPERT};
   for (int i = 0; i < 4; ++i) {
-    Option1[i] = controle<QRadioButton>(
-        Frame1, "", e.rect(800, HAUT_NIVEAUX + i * PAS_NIVEAUX, 2295, HAUTEUR_LIGNE));
+    const double h = i == 3 ? HAUTEUR_EXPERT : HAUTEUR_LIGNE;
+    Option1[i] = controle<QRadioButton>(Frame1, "", e.rect(800, hauts[i], 2295, h));
     Option1[i]->setObjectName(QString("Option1_%1").arg(i));
     niveaux->addButton(Option1[i], i);
   }
