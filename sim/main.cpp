@@ -1,5 +1,6 @@
 // tarvine-sim: plays the game without a window.
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -26,6 +27,14 @@ bool entier(const char* s, long min, long max, long& v) {
   return errno == 0 && fin != s && *fin == '\0' && v >= min && v <= max;
 }
 
+// A seed: a whole number from 0 to 2^64 - 1, no sign.
+bool graineparsee(const char* s, uint64_t& g) {
+  char* fin = nullptr;
+  errno = 0;
+  g = std::strtoull(s, &fin, 10);
+  return errno == 0 && fin != s && *fin == '\0' && s[0] != '-';
+}
+
 // tarvine-sim duel --seed S --pairs N --a A --b B [--trace]
 int duel(int argc, char** argv) {
   tarvine::sim::OptionsDuel o;
@@ -39,11 +48,7 @@ int duel(int argc, char** argv) {
       return 2;
     };
     if (a == "--seed") {
-      char* fin = nullptr;
-      errno = 0;
-      if (!valeur) return erreur("a number");
-      o.seed = std::strtoull(valeur, &fin, 10);
-      if (errno || fin == valeur || *fin || valeur[0] == '-') return erreur("a number");
+      if (!valeur || !graineparsee(valeur, o.seed)) return erreur("a number");
       graine = true;
       ++i;
     } else if (a == "--pairs") {
@@ -92,11 +97,7 @@ int main(int argc, char** argv) {
       return 2;
     };
     if (a == "--seed") {
-      if (!valeur) return erreur("a number");
-      char* fin = nullptr;
-      errno = 0;
-      o.seed = std::strtoull(valeur, &fin, 10);
-      if (errno || fin == valeur || *fin || valeur[0] == '-') return erreur("a number");
+      if (!valeur || !graineparsee(valeur, o.seed)) return erreur("a number");
       graine = true;
       ++i;
     } else if (a == "--deals") {
