@@ -14,11 +14,12 @@ foreach(programme tarvine etarvine)
   endif()
 endforeach()
 
-# The audio module, loaded by the programs at the first sound from the same
-# place relative to them as in the build folder.
+# The audio modules, loaded by the programs at the first sound (the light one)
+# and the first music (the full one) from the same place relative to them as
+# in the build folder.
 # The history's writer and window likewise, loaded when the first deal ends
 # and when the window is first opened.
-foreach(module tarvine_audio tarvine_historien tarvine_historique)
+foreach(module tarvine_audio tarvine_effets tarvine_historien tarvine_historique)
   if(TARGET ${module})
     install(TARGETS ${module} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tarvine)
   endif()

@@ -1,7 +1,7 @@
 #pragma once
-// What the audio module gives the sound service: the few calls that touch the
+// What an audio module gives the sound service: the few calls that touch the
 // audio library, all made from the service's worker thread (but
-// musiquefinie, which anyone may call). The module is loaded at the first
+// musiquefinie and effetencours, which anyone may call). The module is loaded at the first
 // sound, so that the programs start without the audio libraries and the
 // dozens of libraries they bring (synthesiser, sound servers, codecs).
 
@@ -13,6 +13,8 @@ struct LecteurAudio {
   bool (*ouvre)();
   // Plays a wave file on the effects channel, cutting the effect still playing.
   void (*joueeffet)(const char* chemin);
+  // Whether an effect is still playing.
+  bool (*effetencours)();
   // Starts a piece once through; false when the file cannot be played.
   bool (*ouvremusique)(const char* chemin);
   void (*fermemusique)();
@@ -30,9 +32,12 @@ const LecteurAudio* tarvine_lecteur_audio();
 
 namespace tarvine {
 
-constexpr int VERSION_LECTEUR_AUDIO = 1;
+constexpr int VERSION_LECTEUR_AUDIO = 2;
 constexpr const char* SYMBOLE_LECTEUR_AUDIO = "tarvine_lecteur_audio";
-// The module's file name, in the folder the build or the install puts it in.
+// The modules' file names, in the folder the build or the install puts them
+// in: the full one (effects and music, on SDL2_mixer) and the light one
+// (effects alone, on SDL's own audio), beside it.
 constexpr const char* FICHIER_MODULE_AUDIO = "tarvine-audio.so";
+constexpr const char* FICHIER_MODULE_EFFETS = "tarvine-effets.so";
 
 }  // namespace tarvine

@@ -1,4 +1,4 @@
-// The audio module: the two media players on SDL2_mixer. Sound effects from
+// The full audio module: the two media players on SDL2_mixer. Sound effects from
 // wave files on one channel, and the music from a MIDI file (played through
 // FluidSynth with a General MIDI soundfont) or from a wave file. Loaded by
 // the sound service at the first sound; every call but musiquefinie comes
@@ -18,6 +18,7 @@
 #include "sound/banque_sons.h"
 #include "sound/lecteur_audio.h"
 #include "sound/lecture_midi.h"
+#include "sound/lecture_wav.h"
 
 namespace tarvine {
 
@@ -55,12 +56,8 @@ std::string debut(const std::string& chemin, std::size_t n) {
   return o;
 }
 
-// An effect is a wave file. The mixer would decode many more kinds, a
-// broken MIDI file among them, into something that plays.
 Mix_Chunk* chargeeffet(const std::string& chemin) {
-  const std::string d = debut(chemin, 12);
-  if (d.size() < 12 || d.substr(0, 4) != "RIFF" || d.substr(8, 4) != "WAVE") return nullptr;
-  return Mix_LoadWAV(chemin.c_str());
+  return estwave(chemin) ? Mix_LoadWAV(chemin.c_str()) : nullptr;
 }
 
 // The music of a file, or nullptr when it cannot be played. The synthesiser
@@ -139,6 +136,8 @@ bool ouvremusique(const char* chemin) {
 
 bool musiquefinie() { return finie.load(); }
 
+bool effetencours() { return Mix_Playing(CANAL_EFFETS) != 0; }
+
 void ferme() {
   fermemusique();
   Mix_HaltChannel(-1);
@@ -152,8 +151,9 @@ void ferme() {
 
 void finfil() { SDL_TLSCleanup(); }  // SDL's per-thread error text
 
-const LecteurAudio lecteur{VERSION_LECTEUR_AUDIO, ouvre,        joueeffet, ouvremusique,
-                           fermemusique,          musiquefinie, ferme,     finfil};
+const LecteurAudio lecteur{VERSION_LECTEUR_AUDIO, ouvre,        joueeffet,
+                           effetencours,          ouvremusique, fermemusique,
+                           musiquefinie,          ferme,        finfil};
 
 }  // namespace
 

@@ -30,6 +30,13 @@ std::string cheminmoduleaudio(const std::string& dossierprogramme) {
       .string();
 }
 
+SonSdl::SonSdl(std::string module)
+    : module_(std::move(module)),
+      moduleeffets_(
+          module_.empty()
+              ? std::string()
+              : (std::filesystem::path(module_).parent_path() / FICHIER_MODULE_EFFETS).string()) {}
+
 SonSdl::~SonSdl() {
   {
     std::lock_guard verrou(m_);
@@ -58,6 +65,12 @@ ModeMusique SonSdl::modemusique() const {
   }
   if (!musiqueouverte_.load()) return ModeMusique::NonOuvert;
   return lecteur_.load()->musiquefinie() ? ModeMusique::Arrete : ModeMusique::Joue;
+}
+
+bool SonSdl::effetencours() const {
+  if (ouvert_.load()) return lecteur_.load()->effetencours();
+  if (effetsouverts_.load()) return effets_.load()->effetencours();
+  return false;
 }
 
 void SonSdl::retiens() {
@@ -117,6 +130,7 @@ void SonSdl::boucle() {
     }
     if (c.ordre == Ordre::Fin) {
       if (const LecteurAudio* l = lecteur_.load()) l->finfil();
+      if (const LecteurAudio* l = effets_.load()) l->finfil();
       return;
     }
   }
@@ -125,7 +139,7 @@ void SonSdl::boucle() {
 void SonSdl::execute(const Commande& c) {
   switch (c.ordre) {
     case Ordre::Effet:
-      if (ouvre()) lecteur_.load()->joueeffet(c.chemin.c_str());
+      if (const LecteurAudio* l = pourleseffets()) l->joueeffet(c.chemin.c_str());
       break;
     case Ordre::Musique:
       musiqueouverte_.store(false);
@@ -139,23 +153,49 @@ void SonSdl::execute(const Commande& c) {
       musiqueouverte_.store(false);
       if (ouvert_.load()) lecteur_.load()->ferme();
       ouvert_.store(false);
+      if (effetsouverts_.load()) effets_.load()->ferme();
+      effetsouverts_.store(false);
       break;
   }
 }
 
-// Loads the module and opens the audio device once; a failure is final and silent.
+// Waits while the service is held; false when it is being destroyed instead.
+bool SonSdl::attendsrelache() {
+  std::unique_lock verrou(m_);
+  garde_ = retenu_ && !fin_;
+  if (garde_) fait_.notify_all();
+  travail_.wait(verrou, [this] { return !retenu_ || fin_; });
+  garde_ = false;
+  return !fin_;
+}
+
+// The player of the effects: the full module once it is open, else the
+// light one (loaded and opened at the first effect), else the full one.
+const LecteurAudio* SonSdl::pourleseffets() {
+  if (ouvert_.load()) return lecteur_.load();
+  if (!effetsessayes_) {
+    if (!attendsrelache()) return nullptr;
+    effetsessayes_ = true;
+    if (const LecteurAudio* l = chargemodule(moduleeffets_)) {
+      effets_.store(l);
+      if (l->ouvre()) effetsouverts_.store(true);
+    }
+  }
+  if (effetsouverts_.load()) return effets_.load();
+  return ouvre() ? lecteur_.load() : nullptr;
+}
+
+// Loads the full module and opens the audio device once, after closing the
+// light module's; a failure is final and silent.
 bool SonSdl::ouvre() {
   if (essaye_) return ouvert_.load();
-  {
-    std::unique_lock verrou(m_);
-    garde_ = retenu_ && !fin_;
-    if (garde_) fait_.notify_all();
-    travail_.wait(verrou, [this] { return !retenu_ || fin_; });
-    garde_ = false;
-    if (fin_) return false;
-  }
+  if (!attendsrelache()) return false;
   essaye_ = true;
-  const LecteurAudio* l = chargemodule();
+  if (effetsouverts_.load()) {
+    effets_.load()->ferme();
+    effetsouverts_.store(false);
+  }
+  const LecteurAudio* l = chargemodule(module_);
   if (!l) return false;
   lecteur_.store(l);
   if (!l->ouvre()) return false;
@@ -163,12 +203,12 @@ bool SonSdl::ouvre() {
   return true;
 }
 
-// The module's players, or nullptr when the module is missing, is not one of
+// A module's players, or nullptr when the module is missing, is not one of
 // ours or comes from another build. A loaded module stays for the life of
 // the process: the audio library keeps threads and exit handlers of its own.
-const LecteurAudio* SonSdl::chargemodule() const {
-  if (module_.empty()) return nullptr;
-  void* module = dlopen(module_.c_str(), RTLD_NOW | RTLD_LOCAL);
+const LecteurAudio* SonSdl::chargemodule(const std::string& chemin) {
+  if (chemin.empty()) return nullptr;
+  void* module = dlopen(chemin.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module) return nullptr;
   using Fonction = const LecteurAudio* (*)();
   auto* f = reinterpret_cast<Fonction>(dlsym(module, SYMBOLE_LECTEUR_AUDIO));

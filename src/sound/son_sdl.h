@@ -4,11 +4,14 @@
 // FluidSynth with a General MIDI soundfont) or from a wave file.
 //
 // Nothing here ever blocks the table: every command goes to a worker thread
-// that, at the first sound, loads the audio module (lecteur_audio.h) and
+// that, at the first sound, loads an audio module (lecteur_audio.h) and
 // opens the audio device, then loads the files and starts them. The programs
-// thus start without the audio libraries. A failure anywhere (no module, no
-// audio device, no soundfont, a missing or unreadable file) plays nothing and
-// says nothing.
+// thus start without the audio libraries. The effects play through the light
+// module (SDL's own audio) until the music is first asked for; from then on
+// the full module (SDL2_mixer, FluidSynth) plays both, so that a session
+// without music never loads the synthesiser. A failure anywhere (no module,
+// no audio device, no soundfont, a missing or unreadable file) plays nothing
+// and says nothing.
 
 #include <atomic>
 #include <condition_variable>
@@ -26,8 +29,10 @@ namespace tarvine {
 
 class SonSdl : public Son {
  public:
-  // module: the path of the audio module (see cheminmoduleaudio).
-  explicit SonSdl(std::string module) : module_(std::move(module)) {}
+  // module: the path of the full audio module (see cheminmoduleaudio); the
+  // light one is looked for beside it, and the full one plays the effects
+  // too when the light one is missing or cannot open the device.
+  explicit SonSdl(std::string module);
   ~SonSdl() override;
   SonSdl(const SonSdl&) = delete;
   SonSdl& operator=(const SonSdl&) = delete;
@@ -52,8 +57,12 @@ class SonSdl : public Son {
   // command must have been given since retiens), or until it is released.
   void attendsretenu();
   // Whether the audio device is open (false before the first sound, and
-  // for good once loading the module or opening the device has failed).
-  bool peripheriqueouvert() const { return ouvert_.load(); }
+  // for good once loading the modules or opening the device has failed).
+  bool peripheriqueouvert() const { return ouvert_.load() || effetsouverts_.load(); }
+  // Whether the full module (SDL2_mixer) has been loaded.
+  bool completcharge() const { return lecteur_.load() != nullptr; }
+  // Whether an effect is still playing.
+  bool effetencours() const;
 
  private:
   enum class Ordre { Effet, Musique, Arret, Fin };
@@ -65,8 +74,10 @@ class SonSdl : public Son {
   void poste(Ordre ordre, const std::string& fichier);
   void boucle();
   void execute(const Commande& c);
+  bool attendsrelache();
   bool ouvre();
-  const LecteurAudio* chargemodule() const;
+  const LecteurAudio* pourleseffets();
+  static const LecteurAudio* chargemodule(const std::string& chemin);
 
   // Shared with the worker, under m_.
   mutable std::mutex m_;
@@ -81,15 +92,17 @@ class SonSdl : public Son {
   bool fin_ = false;    // the service is being destroyed
 
   // Written by the worker, read by anyone.
-  std::atomic<bool> ouvert_{false};
+  std::atomic<bool> ouvert_{false};         // the full module's device
+  std::atomic<bool> effetsouverts_{false};  // the light module's device
   std::atomic<bool> musiqueouverte_{false};
 
-  // Set by the worker before ouvert_, never changed after.
+  // Set by the worker before ouvert_ (effetsouverts_), never changed after.
   std::atomic<const LecteurAudio*> lecteur_{nullptr};
+  std::atomic<const LecteurAudio*> effets_{nullptr};
 
   // The worker's own.
-  const std::string module_;
-  bool essaye_ = false;
+  const std::string module_, moduleeffets_;
+  bool essaye_ = false, effetsessayes_ = false;
 };
 
 // Where a program in dossierprogramme finds the audio module: in the game's

@@ -2,8 +2,8 @@
 # Starts an installed edition the way the desktop menu does: the Exec line of
 # its desktop entry, with the installation's bin folder on PATH, a fresh home
 # and the offscreen platform. The game has no way to quit by itself, so it is
-# stopped once it has written its settings and loaded the installation's audio
-# module for its first sound (or after $TARVINE_START_SECONDS, 120 by default,
+# stopped once it has written its settings and loaded the installation's sound
+# effects module for its first sound (or after $TARVINE_START_SECONDS, 120 by default,
 # on a machine too busy for that); it must still be running then (or have
 # ended cleanly), and have played in the new game directory.
 #   start_test.sh <prefix> <desktop entry file name>
@@ -38,13 +38,13 @@ set -- $ligne
 set +f
 jeu=$HOME/.local/share/tarvine
 modules_charges() {
-  cat "$maison"/chargement.* 2>/dev/null | sed -n 's/.*calling init: \(.*tarvine-audio\.so\)$/\1/p' | sort -u
+  cat "$maison"/chargement.* 2>/dev/null | sed -n 's/.*calling init: \(.*tarvine-effets\.so\)$/\1/p' | sort -u
 }
 LD_DEBUG=files LD_DEBUG_OUTPUT="$maison/chargement" \
   timeout -s TERM "$secondes" "$@" >"$maison/sortie" 2>&1 &
 programme=$!
 # Wait for what the start must do, not for a fixed time: the settings file
-# and the audio module, then stop the game.
+# and the effects module, then stop the game.
 while kill -0 "$programme" 2>/dev/null; do
   if [ -s "$jeu/tarvine.icf" ] && [ -n "$(modules_charges)" ]; then
     kill -TERM "$programme" 2>/dev/null || true
@@ -80,9 +80,9 @@ if [ -L "$jeu/tarvine.icf" ] || [ ! -s "$jeu/tarvine.icf" ]; then
 fi
 modules=$(modules_charges)
 case "$modules" in
-  "$prefixe"/*/tarvine/tarvine-audio.so) ;;
+  "$prefixe"/*/tarvine/tarvine-effets.so) ;;
   *)
-    echo "FAIL: the installation's audio module was not loaded (loaded: ${modules:-none})" >&2
+    echo "FAIL: the installation's effects module was not loaded (loaded: ${modules:-none})" >&2
     echecs=$((echecs + 1))
     ;;
 esac

@@ -1,7 +1,9 @@
 #!/bin/sh
 # The programs start without the audio libraries: they are loaded with the
 # audio module at the first sound. A program that links them again pays for
-# some forty more libraries before its first frame.
+# some forty more libraries before its first frame. The effects' module
+# (beside the full one) plays on SDL alone, without the mixer and the
+# synthesiser.
 #   programmes_sans_audio.sh program... module
 set -eu
 module=$(eval echo "\${$#}")
@@ -14,5 +16,12 @@ for f in "$@"; do
   fi
 done
 readelf -d "$module" | grep -q 'NEEDED.*libSDL2_mixer' || { echo "FAIL: $module does not link SDL2_mixer" >&2; status=1; }
-readelf --dyn-syms -W "$module" | grep -q ' tarvine_lecteur_audio$' || { echo "FAIL: $module does not export its players" >&2; status=1; }
+effets=$(dirname "$module")/tarvine-effets.so
+if readelf -d "$effets" | grep -Ei 'NEEDED.*(mixer|fluidsynth)'; then
+  echo "FAIL: $effets links the mixer or the synthesiser" >&2
+  status=1
+fi
+for m in "$module" "$effets"; do
+  readelf --dyn-syms -W "$m" | grep -q ' tarvine_lecteur_audio$' || { echo "FAIL: $m does not export its players" >&2; status=1; }
+done
 exit $status

@@ -181,6 +181,34 @@ TEST_F(SonSdlTest, ANewEffectCutsTheOneStillPlayingAndTheMusicGoesOn) {
   EXPECT_EQ(son.modemusique(), ModeMusique::Joue);
 }
 
+// Until the music is asked for, the effects play without the mixer; the
+// mixer then plays them too.
+TEST_F(SonSdlTest, TheEffectsAloneNeverLoadTheMixer) {
+  ecris("long.WAV", wavsinus(30));
+  ecris("court.WAV", wavsinus(0.05));
+  ecris("musique5.wav", wavsinus(30));
+  SonSdl son(TARVINE_MODULE_AUDIO);
+  son.jouerson("long.WAV");
+  son.attendscommandes();
+  EXPECT_TRUE(son.peripheriqueouvert());
+  EXPECT_FALSE(son.completcharge());
+  EXPECT_TRUE(son.effetencours());
+  EXPECT_EQ(son.modemusique(), ModeMusique::NonOuvert);
+  son.jouerson("court.WAV");
+  son.attendscommandes();
+  EXPECT_TRUE(attendsque([&son] { return !son.effetencours(); }, 20s))
+      << "the long effect was cut, the short one is over";
+  EXPECT_FALSE(son.completcharge());
+
+  son.lancemusique("musique5.wav");
+  son.jouerson("long.WAV");
+  son.attendscommandes();
+  EXPECT_TRUE(son.completcharge());
+  EXPECT_EQ(son.modemusique(), ModeMusique::Joue);
+  EXPECT_EQ(Mix_Playing(-1), 1) << "the mixer plays the effects now";
+  EXPECT_TRUE(son.effetencours());
+}
+
 TEST_F(SonSdlTest, AMissingOrBrokenFileOpensNothingAndTheNextOnePlays) {
   const struct {
     const char* nom;
@@ -201,6 +229,8 @@ TEST_F(SonSdlTest, AMissingOrBrokenFileOpensNothingAndTheNextOnePlays) {
       if (c.present) ecris(std::string(c.nom) + suffixe, std::string(c.octets));
     SonSdl son(TARVINE_MODULE_AUDIO);
     son.jouerson(std::string(c.nom) + ".WAV");
+    son.attendscommandes();
+    EXPECT_FALSE(son.effetencours()) << "the effects' own player";
     son.lancemusique(std::string(c.nom) + ".mid");
     son.attendscommandes();
     EXPECT_EQ(son.modemusique(), ModeMusique::NonOuvert);
