@@ -9,6 +9,7 @@
 #include "engine/pli.h"
 #include "joueur_sim.h"
 #include "json.h"
+#include "settings/fichier_options.h"
 
 #ifdef TARVINE_HISTORIQUE
 #include <QCoreApplication>
@@ -17,6 +18,12 @@
 #endif
 
 namespace tarvine::sim {
+
+namespace {
+// How long the end of a run waits for the settings file another program
+// keeps locked.
+constexpr auto ATTENTE_ICF = std::chrono::seconds(10);
+}  // namespace
 
 double HasardSim::tirage() {
   if (imposeactif_) {
@@ -234,6 +241,12 @@ bool PartieSim::joue(std::ostream& err) {
   if (historique_) {
     jeu_.journal = journal_.get();
     if (!historique_->termine(err)) return false;
+  }
+  // What another program's lock kept waiting is stored now.
+  if (!termineicf(jeu_, ATTENTE_ICF)) {
+    err << "tarvine-sim: the settings and statistics could not all be stored in " << jeu_.fichiericf
+        << "\n";
+    return false;
   }
   return true;
 }

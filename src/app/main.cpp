@@ -14,6 +14,7 @@
 #include "history/historien_differe.h"
 #include "history/module_historien.h"
 #include "modules/module.h"
+#include "settings/fichier_options.h"
 #include "sound/son_sdl.h"
 #include "table/f_tarvine.h"
 
@@ -26,6 +27,9 @@ namespace {
 // How long quitting waits for the deals handed to the history writer: one
 // try on a file another program holds (5 s), and the time to write.
 constexpr auto ATTENTE_SORTIE = std::chrono::seconds(6);
+// How long quitting waits for tarvine.icf when another program keeps it
+// locked and settings or statistics are still to be stored.
+constexpr auto ATTENTE_ICF = std::chrono::seconds(3);
 
 }  // namespace
 
@@ -53,7 +57,8 @@ int main(int argc, char** argv) {
   // The program ends at once, whatever the way out (the menu, the table's
   // close button, the new-match dialog, a signal to end), but never before
   // the deals handed to the history are written.
-  fenetre.fin = [&bilan] {
+  fenetre.fin = [&bilan, &fenetre] {
+    tarvine::termineicf(fenetre.jeu(), ATTENTE_ICF);
     bilan.termine(ATTENTE_SORTIE);
     std::fflush(nullptr);
     std::_Exit(0);

@@ -194,6 +194,7 @@ enum RaisonFichier : int {
   RAISON_PROTEGE,
   RAISON_PLEIN,
   RAISON_PASFICHIER,
+  RAISON_OCCUPE,  // another program keeps the file locked
   NB_RAISONSFICHIER
 };
 

@@ -204,7 +204,8 @@ void textesanglais(Textes& t) {
   t.erreurregle = "The file with the rules has not been found in the directory !";
   t.erreurdos = "The specified card background has not been found, Thanks to reinstall";
   t.erreuricf = "The options and the statistics could not be saved into the file";
-  t.raisonsfichier = {"Permission denied", "Write-protected disk", "Disk full", "It is not a file"};
+  t.raisonsfichier = {"Permission denied", "Write-protected disk", "Disk full", "It is not a file",
+                      "The file is kept locked by another program"};
 }
 
 }  // namespace tarvine

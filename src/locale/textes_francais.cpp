@@ -205,7 +205,8 @@ void textesfrancais(Textes& t) {
   t.erreurdos = "Le fond de carte spécifié n'est pas disponible, veuillez réinstaller le programme";
   t.erreuricf = "Les options et les statistiques n'ont pas pu être enregistrées dans le fichier";
   t.raisonsfichier = {"Permission refusée", "Disque protégé en écriture", "Disque plein",
-                      "Ce n'est pas un fichier"};
+                      "Ce n'est pas un fichier",
+                      "Le fichier est gardé verrouillé par un autre programme"};
 }
 
 }  // namespace tarvine

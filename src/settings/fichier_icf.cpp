@@ -312,36 +312,80 @@ bool ecrire(const fs::path& fichier, const Ecritures& lignes, int* raison) {
   return erreur == 0;
 }
 
-Verrou::Verrou(const fs::path& chemin, Mode mode) {
-  int erreur = 0;
-  const fs::path fichier = cible(chemin, erreur);
-  if (erreur != 0) return;
-  const fs::path nom = dossierde(fichier) / ("." + fichier.filename().string() + ".lock");
-  const int acces = O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW;
-  fd_ = ::open(nom.c_str(), O_RDWR | O_CREAT | acces, 0666);
-  // Another user's lock file: a lock needs no write access.
-  if (fd_ < 0) fd_ = ::open(nom.c_str(), O_RDONLY | acces);
-  struct stat st {};
-  if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
-    ::close(fd_);
-    fd_ = -1;
-  }
-  if (fd_ < 0) return;
+namespace {
 
-  // The other program holds it for one read and one write of a small file:
-  // a program that keeps it much longer (stopped in a debugger) is not
-  // waited for.
+// A regular file opened for a lock (read and write when it may be, or read
+// only: a lock needs no write access); -1, errno set, for anything else.
+int ouvrepourverrou(const fs::path& nom) {
+  const int acces = O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW;
+  int fd = ::open(nom.c_str(), O_RDWR | O_CREAT | acces, 0666);
+  if (fd < 0) fd = ::open(nom.c_str(), O_RDONLY | acces);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int e = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    ::close(fd);
+    errno = e;
+    return -1;
+  }
+  return fd;
+}
+
+// Whether the descriptor is still the file the name stands for.
+bool toujourslefichier(int fd, const fs::path& nom) {
+  struct stat ouvert {
+  }, present{};
+  return ::fstat(fd, &ouvert) == 0 && ::stat(nom.c_str(), &present) == 0 &&
+         ouvert.st_dev == present.st_dev && ouvert.st_ino == present.st_ino;
+}
+
+}  // namespace
+
+Verrou::Verrou(const fs::path& chemin, Mode mode, std::chrono::milliseconds attente) {
+  const fs::path fichier = cible(chemin, erreur_);
+  if (erreur_ != 0) return;
+  const fs::path nom = dossierde(fichier) / ("." + fichier.filename().string() + ".lock");
   const int operation = (mode == Exclusif ? LOCK_EX : LOCK_SH) | LOCK_NB;
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (::flock(fd_, operation) != 0) {
-    if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > limite) {
+  const auto limite = std::chrono::steady_clock::now() + attente;
+  // A file replaced under this one's lock is locked again, a bounded number of times.
+  for (int remplacements = 0; remplacements < 1000;) {
+    surfichier_ = false;
+    fd_ = ouvrepourverrou(nom);
+    if (fd_ < 0) {
+      surfichier_ = true;
+      fd_ = ouvrepourverrou(fichier);
+    }
+    if (fd_ < 0) {
+      erreur_ = errno;
+      return;
+    }
+    if (::flock(fd_, operation) == 0) {
+      // The settings file is replaced by each write: the lock must be on the
+      // file that now bears the name.
+      if (!surfichier_ || toujourslefichier(fd_, fichier)) return;
       ::close(fd_);
       fd_ = -1;
+      ++remplacements;
+      continue;
+    }
+    const int e = errno;
+    ::close(fd_);
+    fd_ = -1;
+    if (e != EWOULDBLOCK && e != EINTR) {
+      erreur_ = e;
+      return;
+    }
+    // The other program holds it for one read and one write of a small
+    // file; one that keeps it longer (stopped in a debugger, or a script
+    // holding it) is not waited for beyond the limit.
+    if (std::chrono::steady_clock::now() >= limite) {
+      erreur_ = EWOULDBLOCK;
       return;
     }
     const timespec pas{0, 1'000'000};
     ::nanosleep(&pas, nullptr);
   }
+  erreur_ = EWOULDBLOCK;
 }
 
 Verrou::~Verrou() {

@@ -12,6 +12,7 @@
 // lock of Verrou from the read to the write, so no write lands in between.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -52,6 +53,7 @@ enum Enregistrement : int {
 struct Ligne {
   std::string nom = std::string(LONGUEURNOM, ' ');  // the 32 bytes as stored
   int16_t valeur = 0;
+  bool operator==(const Ligne&) const = default;
 };
 
 // Records 1..NBLIGNES by number (index 0 unused).
@@ -85,21 +87,33 @@ bool ecrire(const std::filesystem::path& fichier, const std::vector<std::pair<in
 
 // The lock that makes the operations on the file exclusive between programs:
 // an advisory lock on the file ".<name>.lock" beside it, held from
-// construction to destruction. Readers share it, writers hold it alone. When
-// the lock file cannot be opened (a directory the program may not write in
-// and no lock file yet) the operation goes on without it; a program that
-// keeps the lock too long is waited for at most a few seconds.
+// construction to destruction. Readers share it, writers hold it alone.
+//
+// When no lock file can be had (a directory in its place, or none yet in a
+// folder the program may not write in) the settings file itself is locked,
+// the same way by every program; a file replaced meanwhile by another
+// program's write is locked again under its name.
+//
+// A lock another program holds is waited for at most attente, then given
+// up: tenu() is false and erreur() EWOULDBLOCK. Another erreur() says that
+// no lock can be had at all (the file cannot be opened either).
 class Verrou {
  public:
   enum Mode { Partage, Exclusif };
-  Verrou(const std::filesystem::path& fichier, Mode mode);
+  Verrou(const std::filesystem::path& fichier, Mode mode,
+         std::chrono::milliseconds attente = std::chrono::milliseconds(0));
   ~Verrou();
   Verrou(const Verrou&) = delete;
   Verrou& operator=(const Verrou&) = delete;
   bool tenu() const { return fd_ >= 0; }
+  int erreur() const { return erreur_; }
+  // Whether it is the settings file itself that is locked.
+  bool surlefichier() const { return surfichier_; }
 
  private:
   int fd_ = -1;
+  int erreur_ = 0;
+  bool surfichier_ = false;
 };
 
 // Removes the temporary files ".<name>.<pid>.<n>" that programs which no

@@ -3,8 +3,10 @@
 #include <errno.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -107,6 +109,8 @@ std::string raison(const Jeu& jeu, int erreur) {
     case EISDIR:
     case EINVAL:
       return jeu.raisonsfichier[RAISON_PASFICHIER];
+    case EWOULDBLOCK:
+      return jeu.raisonsfichier[RAISON_OCCUPE];
     default:
       return std::strerror(erreur);
   }
@@ -124,22 +128,102 @@ void signale(Jeu& jeu, int erreur) {
                        style::OK, jeu.messagesannonces[ANNONCE_TITREERREUR]);
 }
 
-// Writes records under the file's lock (another program's write never lands
-// between this one's read and write); the player hears of a failure.
-bool ecrit(Jeu& jeu, const std::vector<std::pair<int, icf::Ligne>>& lignes) {
-  int erreur = 0;
-  bool reussi;
-  {
-    icf::Verrou verrou(jeu.fichiericf, icf::Verrou::Exclusif);
-    reussi = icf::ecrire(jeu.fichiericf, lignes, &erreur);
-  }
-  if (!reussi) signale(jeu, erreur);
-  return reussi;
+// How long a write waits for a lock another program holds: far more than
+// that program's write takes, and nothing a player notices. A write that
+// does not get it is made later, never without it.
+constexpr auto ATTENTE_ECRITURE = std::chrono::milliseconds(50);
+
+int16_t fusionnestat(int numero, int16_t fichier, int16_t lue, int16_t memoire) {
+  // The best scores keep the higher; the counters add what this program
+  // counted to what the file holds, whatever it holds, up to the 16-bit limits.
+  if (numero == icf::SCOREMAXJOUEUR || numero == icf::SCOREMAXORDI)
+    return std::max(fichier, memoire);
+  const int v = fichier + (memoire - lue);
+  return static_cast<int16_t>(std::clamp(v, INT16_MIN, INT16_MAX));
 }
 
+// A statistic as it is to be stored, the file holding fichier: what this
+// program changed since it last read or wrote it, on top of what the file holds.
+int16_t statistiqueastocker(Jeu& jeu, int numero, int16_t fichier) {
+  const int16_t memoire = statistique(jeu, numero);
+  return memoire == jeu.statsicf[numero]
+             ? fichier
+             : fusionnestat(numero, fichier, jeu.statsicf[numero], memoire);
+}
+
+// Makes the writes waiting, all in one write of the file under its lock,
+// another program's lock being waited for at most attente: the file is read
+// again under the lock, so that another program's write never lands between
+// the read and the write. True when nothing is left waiting; a lock another
+// program holds leaves them waiting without a word; any other failure is
+// told, and the records are given up.
+bool sauve(Jeu& jeu, std::chrono::milliseconds attente) {
+  if (jeu.lignesenattente.empty() && !jeu.statsenattente) return true;
+  std::array<int16_t, 17> nouvelles = jeu.statsicf;
+  int erreur = 0;
+  bool reussi = false;
+  {
+    icf::Verrou verrou(jeu.fichiericf, icf::Verrou::Exclusif, attente);
+    if (verrou.tenu()) {
+      icf::Lignes fichier = icf::lire(jeu.fichiericf);
+      std::map<int, icf::Ligne> lignes;
+      for (const auto& [n, l] : jeu.lignesenattente) {
+        lignes[n] = icf::Ligne{icf::nomfixe(l.first), l.second};
+        fichier[n] = lignes[n];
+      }
+      if (jeu.statsenattente)
+        for (int n : LIGNESSTATS) {
+          nouvelles[n] = statistiqueastocker(jeu, n, fichier[n].valeur);
+          icf::Ligne l = ligne(jeu, n, nouvelles[n]);
+          if (jeu.lignesenattente.count(n) != 0) l.nom = lignes[n].nom;
+          lignes[n] = l;
+        }
+      reussi = icf::ecrire(jeu.fichiericf, {lignes.begin(), lignes.end()}, &erreur);
+    } else {
+      erreur = verrou.erreur();
+    }
+  }
+  if (!reussi && erreur == EWOULDBLOCK) return false;
+  if (!reussi) {
+    // A file that cannot be written is left as it is, and read as it is;
+    // what the statistics counted is tried again at their next write.
+    jeu.lignesenattente.clear();
+    jeu.statsenattente = false;
+    signale(jeu, erreur);
+    return false;
+  }
+  if (jeu.statsenattente)
+    for (int n : LIGNESSTATS) statistique(jeu, n) = jeu.statsicf[n] = nouvelles[n];
+  jeu.lignesenattente.clear();
+  jeu.statsenattente = false;
+  return true;
+}
+
+// Stores records: they wait with the others and all are written now if the
+// file's lock can be had.
+void ecrit(Jeu& jeu, const std::vector<std::pair<int, icf::Ligne>>& lignes) {
+  for (const auto& [n, l] : lignes) jeu.lignesenattente[n] = {l.nom, l.valeur};
+  sauve(jeu, ATTENTE_ECRITURE);
+}
+
+// The records as the file holds them, with the writes still waiting made.
+// Reading waits for nobody: under a lock another program holds, the file is
+// read until two reads agree (a write into the file itself may be under way;
+// a replaced file is whole either way).
 icf::Lignes lis(const Jeu& jeu) {
-  icf::Verrou verrou(jeu.fichiericf, icf::Verrou::Partage);
-  return icf::lire(jeu.fichiericf);
+  icf::Lignes lignes;
+  {
+    icf::Verrou verrou(jeu.fichiericf, icf::Verrou::Partage);
+    lignes = icf::lire(jeu.fichiericf);
+    for (int essai = 0; !verrou.tenu() && essai < 3; ++essai) {
+      icf::Lignes encore = icf::lire(jeu.fichiericf);
+      if (encore == lignes) break;
+      lignes = std::move(encore);
+    }
+  }
+  for (const auto& [n, l] : jeu.lignesenattente)
+    lignes[n] = icf::Ligne{icf::nomfixe(l.first), l.second};
+  return lignes;
 }
 
 int16_t drapeau(int16_t v) { return v != 0 ? -1 : 0; }
@@ -156,6 +240,8 @@ void incremente(int16_t& statistique) {
 
 void chargeoptions(Jeu& jeu, bool appliquer) {
   if (jeu.fichiericf.empty()) return;
+  // Writes left waiting are tried again at each deal.
+  sauve(jeu, std::chrono::milliseconds(0));
   const icf::Lignes lignes = lis(jeu);
   for (int n : LIGNESOPTIONS) jeu.nomsicf[n] = lignes[n].nom;
   auto v = [&lignes](int n) { return lignes[n].valeur; };
@@ -228,54 +314,25 @@ void lirestats(Jeu& jeu) {
   const icf::Lignes lignes = lis(jeu);
   for (int n : LIGNESSTATS) {
     jeu.nomsicf[n] = lignes[n].nom;
-    statistique(jeu, n) = lignes[n].valeur;
+    // What is waiting to be stored stays counted.
+    statistique(jeu, n) =
+        jeu.statsenattente ? statistiqueastocker(jeu, n, lignes[n].valeur) : lignes[n].valeur;
     jeu.statsicf[n] = lignes[n].valeur;
   }
 }
 
-namespace {
-int16_t fusionnestat(int numero, int16_t fichier, int16_t lue, int16_t memoire) {
-  // The best scores keep the higher; the counters add what this program
-  // counted to what the file holds, whatever it holds, up to the 16-bit limits.
-  if (numero == icf::SCOREMAXJOUEUR || numero == icf::SCOREMAXORDI)
-    return std::max(fichier, memoire);
-  const int v = fichier + (memoire - lue);
-  return static_cast<int16_t>(std::clamp(v, INT16_MIN, INT16_MAX));
-}
-}  // namespace
-
 void ecritstats(Jeu& jeu) {
   if (jeu.fichiericf.empty()) return;
-  // Another program may have written since this one read: what changed here
-  // is merged into what the file holds now, the rest is written as it is now.
-  // The lock keeps any other write from landing between that read and this write.
-  std::array<int16_t, 17> nouvelles = jeu.statsicf;
-  int erreur = 0;
-  bool reussi;
-  {
-    icf::Verrou verrou(jeu.fichiericf, icf::Verrou::Exclusif);
-    const icf::Lignes fichier = icf::lire(jeu.fichiericf);
-    std::vector<std::pair<int, icf::Ligne>> lignes;
-    for (int n : LIGNESSTATS) {
-      const int16_t memoire = statistique(jeu, n);
-      nouvelles[n] = memoire == jeu.statsicf[n]
-                         ? fichier[n].valeur
-                         : fusionnestat(n, fichier[n].valeur, jeu.statsicf[n], memoire);
-      lignes.emplace_back(n, ligne(jeu, n, nouvelles[n]));
-    }
-    reussi = icf::ecrire(jeu.fichiericf, lignes, &erreur);
-  }
-  if (!reussi) {
-    signale(jeu, erreur);
-    return;  // tried again at the next write
-  }
-  for (int n : LIGNESSTATS) statistique(jeu, n) = jeu.statsicf[n] = nouvelles[n];
+  jeu.statsenattente = true;
+  sauve(jeu, ATTENTE_ECRITURE);
 }
 
 void razstats(Jeu& jeu) {
   if (jeu.fichiericf.empty()) return;
   std::vector<std::pair<int, icf::Ligne>> lignes;
   for (int n : LIGNESSTATS) lignes.emplace_back(n, icf::Ligne{icf::nomfixe(nomlitteral(n)), 0});
+  // What was counted before the reset is not added after it.
+  for (int n : LIGNESSTATS) jeu.statsicf[n] = statistique(jeu, n);
   ecrit(jeu, lignes);
 }
 
@@ -293,15 +350,16 @@ void creeicf(Jeu& jeu, std::initializer_list<std::pair<int, int16_t>> valeurs) {
 
 void ecritniveau(Jeu& jeu, int16_t niveau) {
   if (jeu.fichiericf.empty()) return;
-  int erreur = 0;
-  bool reussi;
-  {
-    icf::Verrou verrou(jeu.fichiericf, icf::Verrou::Exclusif);
-    const icf::Lignes lignes = icf::lire(jeu.fichiericf);
-    reussi = icf::ecrire(jeu.fichiericf,
-                         {{icf::NIVEAU, icf::Ligne{lignes[icf::NIVEAU].nom, niveau}}}, &erreur);
-  }
-  if (!reussi) signale(jeu, erreur);
+  const icf::Lignes lignes = lis(jeu);
+  ecrit(jeu, {{icf::NIVEAU, icf::Ligne{lignes[icf::NIVEAU].nom, niveau}}});
+}
+
+bool termineicf(Jeu& jeu, std::chrono::milliseconds attente) {
+  if (jeu.fichiericf.empty()) return true;
+  if (sauve(jeu, attente)) return true;
+  // Still held by another program: what waits is lost, and the player hears of it.
+  if (!jeu.lignesenattente.empty() || jeu.statsenattente) signale(jeu, EWOULDBLOCK);
+  return false;
 }
 
 void nettoieicf(const Jeu& jeu) {

@@ -7,6 +7,7 @@
 // 14 music, 15..16 statistics, 17 skin, 18 card back, 19 "au sept" option,
 // 20 "au sept" time, 21 quinte variant.
 
+#include <chrono>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
@@ -25,7 +26,8 @@ void chargeoptions(Jeu& jeu, bool appliquer);
 // name it was last read with.
 void ecritoptions(Jeu& jeu);
 
-// Reads records 7..12, 15, 16 into the eight statistics.
+// Reads records 7..12, 15, 16 into the eight statistics (what waits to be
+// stored stays counted on top of them).
 void lirestats(Jeu& jeu);
 // Writes back what changed in the eight statistics since they were last read
 // or written, under the names they were read with: the file is read again, a
@@ -33,6 +35,16 @@ void lirestats(Jeu& jeu);
 // the higher of the two, and the others are written as the file holds them.
 // The statistics in memory then hold what was written.
 void ecritstats(Jeu& jeu);
+
+// Every write takes the file's lock, waiting a moment for another program
+// that holds it. When that program keeps it, the write waits in memory (the
+// game reads the file as if it were made) and is made at the next write, at
+// the next deal or by termineicf; never without the lock.
+//
+// The program ends: the writes still waiting are made, another program's
+// lock waited for at most attente. False, and the player told, when they
+// could not be made.
+bool termineicf(Jeu& jeu, std::chrono::milliseconds attente);
 // Writes 0 into the eight statistics records with their own names; the
 // statistics in memory are not changed.
 void razstats(Jeu& jeu);

@@ -9,9 +9,10 @@ namespace tarvine {
 
 void premierlancement(Jeu& jeu) {
   if (jeu.fichiericf.empty()) return;
-  nettoieicf(jeu);
   std::error_code erreur;
-  if (std::filesystem::exists(jeu.fichiericf, erreur) || erreur) return;
+  const bool existe = std::filesystem::exists(jeu.fichiericf, erreur) || erreur;
+  nettoieicf(jeu);
+  if (existe) return;
   // One write: a program stopped at any moment leaves no file or the whole one.
   creeicf(jeu,
           {{icf::MUSIQUE, 1}, {icf::FONDJEU, 1}, {icf::FONDCARTE, 1}, {icf::ATTENTEAUSEPT, 10}});

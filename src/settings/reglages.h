@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "settings/feuille_scores.h"
 #include "settings/modele_options.h"
@@ -30,6 +32,12 @@ struct Reglages {
   // number: what it adds since is written over what the file holds then, so
   // another program sharing the file loses nothing.
   std::array<int16_t, 17> statsicf{};
+  // Writes not made yet because another program held the file's lock: the records to store (number:
+  // name, value) and whether the statistics are to be stored. They are made at the next write, at
+  // the start of the next deal or when the program ends, and the game reads the file as if they
+  // were made.
+  std::map<int, std::pair<std::string, int16_t>> lignesenattente;
+  bool statsenattente = false;
 
   // Boxes of the options dialog read by the game: 0 or 1.
   int16_t triauto = 0;

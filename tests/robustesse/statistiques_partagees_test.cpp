@@ -1,11 +1,18 @@
 // The French and the English program started in the same directory share one
 // tarvine.icf: a game counted by one is never lost by the other, however
 // their reads and writes of the statistics interleave.
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QTest>
+#include <chrono>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "engine/partie.h"
 #include "settings/fichier_icf.h"
@@ -54,6 +61,14 @@ struct Programme {
 
 int16_t record(int n) { return icf::lire("tarvine.icf")[n].valeur; }
 
+std::string litout(const char* nom) {
+  std::ifstream f(nom, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// What stands as the lock beside tarvine.icf.
+enum class Verrou { Fichier, Dossier, LectureSeule, Tenu };
+
 }  // namespace
 
 class StatistiquesPartageesTest : public QObject {
@@ -69,6 +84,7 @@ class StatistiquesPartageesTest : public QObject {
   void entrelaces();
   void pendantlaquestion();
   void scoremaxgardeleplushaut();
+  void deuxprocessus_data();
   void deuxprocessus();
 
  private:
@@ -146,25 +162,61 @@ void StatistiquesPartageesTest::scoremaxgardeleplushaut() {
   QCOMPARE(record(11), int16_t(61));
 }
 
+void StatistiquesPartageesTest::deuxprocessus_data() {
+  QTest::addColumn<int>("verrou");
+  QTest::addColumn<int>("parties");
+  QTest::newRow("the lock file") << int(Verrou::Fichier) << 300;
+  QTest::newRow("a directory in the lock file's place") << int(Verrou::Dossier) << 300;
+  QTest::newRow("a folder that cannot be written") << int(Verrou::LectureSeule) << 300;
+  QTest::newRow("the lock held by another program until the games end") << int(Verrou::Tenu) << 20;
+}
+
 void StatistiquesPartageesTest::deuxprocessus() {
   // Two programs running side by side, each counting its games as fast as it
-  // can, one of them also storing its options now and then: every game
-  // either counted is in the file.
-  constexpr int PARTIES = 300;
-  int depart[2];
-  QVERIFY(pipe(depart) == 0);
+  // can, one of them also storing its options now and then, then ending:
+  // every game either counted is in the file, whatever the lock file is.
+  QFETCH(int, verrou);
+  QFETCH(int, parties);
+  const bool superutilisateur = geteuid() == 0;
+  const std::string nomverrou = ".tarvine.icf.lock";
+  int tenu = -1;
+  switch (Verrou(verrou)) {
+    case Verrou::Fichier:
+      break;
+    case Verrou::Dossier:
+      QVERIFY(unlink(nomverrou.c_str()) == 0 && mkdir(nomverrou.c_str(), 0755) == 0);
+      break;
+    case Verrou::LectureSeule:
+      // The children may write the file, not the folder (nobody's, when the
+      // test is the superuser's, in a folder of the superuser's).
+      if (superutilisateur) QVERIFY(chown("tarvine.icf", 65534, 65534) == 0);
+      QVERIFY(chmod(".", 0555) == 0);
+      break;
+    case Verrou::Tenu:
+      tenu = open(nomverrou.c_str(), O_RDWR | O_CREAT, 0666);
+      QVERIFY(tenu >= 0 && flock(tenu, LOCK_EX) == 0);
+      break;
+  }
+  const std::string avant = litout("tarvine.icf");
+  int depart[2], fini[2];
+  QVERIFY(pipe(depart) == 0 && pipe(fini) == 0);
   pid_t enfants[2];
   for (int k = 0; k < 2; ++k) {
     enfants[k] = fork();
     QVERIFY(enfants[k] >= 0);
     if (enfants[k] != 0) continue;
+    if (tenu >= 0) close(tenu);  // the lock stays the test's alone
+    if (Verrou(verrou) == Verrou::LectureSeule && superutilisateur &&
+        (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+      _exit(3);
     // Both start together, when the test lets go of the pipe.
     close(depart[1]);
+    close(fini[0]);
     char c;
     while (read(depart[0], &c, 1) > 0) {
     }
     Programme p(static_cast<int16_t>(k));
-    for (int i = 0; i < PARTIES; ++i) {
+    for (int i = 0; i < parties; ++i) {
       lirestats(p.jeu);
       incremente(p.jeu.statpartiesjoueur);
       if (k == 1) incremente(p.jeu.statpartiesordi);
@@ -174,17 +226,32 @@ void StatistiquesPartageesTest::deuxprocessus() {
         okoptions(p.jeu);
       }
     }
-    _exit(p.ihm.boites.empty() ? 0 : 1);
+    // The games are over; the program ends and stores what waits.
+    if (write(fini[1], "f", 1) != 1) _exit(4);
+    const bool garde = termineicf(p.jeu, std::chrono::minutes(2));
+    _exit(garde && p.ihm.boites.empty() ? 0 : 1);
   }
   close(depart[0]);
   close(depart[1]);
+  close(fini[1]);
+  // Both have played all their games: a lock held meanwhile kept every
+  // write off the file.
+  char c;
+  for (int k = 0; k < 2; ++k) QCOMPARE(read(fini[0], &c, 1), ssize_t(1));
+  close(fini[0]);
+  if (tenu >= 0) {
+    QCOMPARE(litout("tarvine.icf"), avant);
+    close(tenu);
+  }
   for (pid_t e : enfants) {
     int etat = 0;
     QCOMPARE(waitpid(e, &etat, 0), e);
-    QVERIFY(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+    QVERIFY(WIFEXITED(etat));
+    QCOMPARE(WEXITSTATUS(etat), 0);
   }
-  QCOMPARE(record(9), int16_t(2 * PARTIES));
-  QCOMPARE(record(10), int16_t(PARTIES));
+  chmod(".", 0755);
+  QCOMPARE(record(9), int16_t(2 * parties));
+  QCOMPARE(record(10), int16_t(parties));
 }
 
 QTEST_MAIN(StatistiquesPartageesTest)
