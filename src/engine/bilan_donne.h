@@ -50,6 +50,9 @@ class Historien {
   virtual void enregistre(const BilanDonne& bilan) = 0;
   // The trouble met since the last call, if any.
   virtual AlerteHistorique alerte() { return AlerteHistorique::Aucune; }
+  // The name (without its folder, UTF-8) a file set aside got: the last one,
+  // empty when none was.
+  virtual std::string nomecarte() { return {}; }
   // Waits until every deal handed over is written (or given up), at most
   // delai; false when the delay ran out.
   virtual bool attendsvide(std::chrono::milliseconds delai) {

@@ -87,7 +87,8 @@ void JournalBilan::resultatmontre(int res, int niveau) {
   const AlerteHistorique a = historien_.alerte();
   if (a != AlerteHistorique::Aucune && !prevenu_) {
     prevenu_ = true;
-    jeu_.ihm.boitemessage(textealerte(jeu_, a), style::OK | style::EXCLAMATION, "Tarvine");
+    jeu_.ihm.boitemessage(textealerte(jeu_, a, historien_.nomecarte()),
+                          style::OK | style::EXCLAMATION, "Tarvine");
   }
   if (suivant_) suivant_->resultatmontre(res, niveau);
 }
@@ -106,7 +107,8 @@ bool JournalBilan::termine(std::chrono::milliseconds delai) {
   const AlerteHistorique a = historien_.alerte();
   if (a != AlerteHistorique::Aucune && !prevenu_) {
     prevenu_ = true;
-    jeu_.ihm.boitemessage(textealerte(jeu_, a), style::OK | style::EXCLAMATION, "Tarvine");
+    jeu_.ihm.boitemessage(textealerte(jeu_, a, historien_.nomecarte()),
+                          style::OK | style::EXCLAMATION, "Tarvine");
   }
   if (!fait)
     jeu_.ihm.boitemessage(jeu_.fenetrehistorique.nonecrites, style::OK | style::EXCLAMATION,
@@ -114,13 +116,19 @@ bool JournalBilan::termine(std::chrono::milliseconds delai) {
   return fait;
 }
 
-std::string JournalBilan::textealerte(const Jeu& jeu, AlerteHistorique a) {
+std::string JournalBilan::textealerte(const Jeu& jeu, AlerteHistorique a,
+                                      const std::string& ecartee) {
   const TextesHistorique& h = jeu.fenetrehistorique;
   switch (a) {
     case AlerteHistorique::Inaccessible:
       return h.inaccessible;
-    case AlerteHistorique::Ecartee:
-      return h.ecartee;
+    case AlerteHistorique::Ecartee: {
+      // The name the file got, in the place of %1.
+      std::string texte = h.ecartee;
+      if (const size_t p = texte.find("%1"); p != std::string::npos)
+        texte.replace(p, 2, ecartee.empty() ? "historique.sqlite.corrompu-..." : ecartee);
+      return texte;
+    }
     case AlerteHistorique::TropRecente:
       return h.troprecente;
     default:

@@ -33,8 +33,10 @@ class JournalBilan : public Journal {
   // told yet, or that deals could not be written in time. False in that case.
   bool termine(std::chrono::milliseconds delai);
 
-  // The text of an alert in the current language.
-  static std::string textealerte(const Jeu& jeu, AlerteHistorique a);
+  // The text of an alert in the current language; ecartee: the name the file
+  // set aside got.
+  static std::string textealerte(const Jeu& jeu, AlerteHistorique a,
+                                 const std::string& ecartee = {});
 
  private:
   void remet();

@@ -1,5 +1,8 @@
 #include "history/base_historique.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +62,23 @@ QString dateutc(int64_t secondes) {
 }
 
 bool occupee(int code) { return code == 5 || code == 6; }
+
+// SQLite makes the journal and shared-memory files with the file's own
+// permissions: a file read-only for a while leaves them read-only, and the
+// history would stay read-only after the file is writable again. They get
+// the file's permissions back (only those of this user's files can be).
+void rendecrivables(const QString& chemin) {
+  const QByteArray fichier = QFile::encodeName(chemin);
+  struct stat base {};
+  if (::stat(fichier.constData(), &base) != 0 || ::access(fichier.constData(), W_OK) != 0) return;
+  for (const char* suffixe : {"-wal", "-shm"}) {
+    const QByteArray annexe = fichier + suffixe;
+    struct stat st {};
+    if (::lstat(annexe.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        ::access(annexe.constData(), W_OK) != 0)
+      ::chmod(annexe.constData(), base.st_mode & 07777);
+  }
+}
 bool corrompue(int code) { return code == 11 || code == 26; }
 
 }  // namespace
@@ -86,6 +106,7 @@ void BaseHistorique::ferme() {
 Ouverture BaseHistorique::ouvre() {
   const QFileInfo info(chemin_);
   if (info.exists() && !info.isFile()) return Ouverture::Inaccessible;
+  rendecrivables(chemin_);
   Ouverture o = ouvrefichier();
   if (o != Ouverture::Ecartee) return o;
   // Not a history: set it aside and begin a new one.
@@ -134,6 +155,13 @@ Ouverture BaseHistorique::ouvrefichier() {
   // A new or empty file has no tables; with our version number it has ours.
   // Anything else is some other program's database.
   if (version == 0 ? objets > 0 : tables != 3) return Ouverture::Ecartee;
+  // Damage where no write goes would never show: the whole file is checked
+  // once, when the session first opens it.
+  if (objets > 0) {
+    if (!q.exec(QStringLiteral("PRAGMA quick_check(1)")) || !q.next()) return echec();
+    if (q.value(0).toString() != QLatin1String("ok")) return Ouverture::Ecartee;
+    q.finish();
+  }
   if (!q.exec(QStringLiteral("PRAGMA journal_mode = WAL"))) return echec();
   q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
   q.finish();
@@ -271,6 +299,7 @@ QString BaseHistorique::metdecote() {
   for (const char* suffixe : {"-wal", "-shm"}) {
     if (QFileInfo::exists(chemin_ + suffixe)) QFile::rename(chemin_ + suffixe, cible + suffixe);
   }
+  ecartee_ = cible;
   return cible;
 }
 

@@ -15,7 +15,7 @@ constexpr int VERSION_HISTORIQUE = 2;
 
 enum class Ouverture {
   Prete,         // open, tables up to date
-  Ecartee,       // the file was not a history: renamed aside, a new one made
+  Ecartee,       // the file was not a history, or a damaged one: renamed aside, a new one made
   Occupee,       // another program holds the file longer than the wait: try later
   TropRecente,   // from a newer version: not to be written
   Inaccessible,  // cannot be opened or made
@@ -38,6 +38,8 @@ class BaseHistorique {
   // Renames the file (and its journal files) to "<name>.corrompu-<date>";
   // the path it got, or empty when it could not be renamed.
   QString metdecote();
+  // The path the last file set aside got; empty when none was.
+  const QString& ecartee() const { return ecartee_; }
   void ferme();
   bool ouverte() const;
 
@@ -52,6 +54,7 @@ class BaseHistorique {
   // This program's matches in the file, by their number in the run.
   int32_t numeromatch_ = 0;
   qint64 idmatch_ = 0;
+  QString ecartee_;
 };
 
 // SQLite's result code of a failed statement (5 busy, 11 corrupt, 26 not a database...).

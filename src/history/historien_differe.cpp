@@ -34,6 +34,10 @@ AlerteHistorique HistorienDiffere::alerte() {
   return std::exchange(alerte_, AlerteHistorique::Aucune);
 }
 
+std::string HistorienDiffere::nomecarte() {
+  return historien_ ? historien_->nomecarte() : std::string();
+}
+
 bool HistorienDiffere::attendsvide(std::chrono::milliseconds delai) {
   return !historien_ || historien_->attendsvide(delai);
 }

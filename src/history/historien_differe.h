@@ -26,6 +26,7 @@ class HistorienDiffere : public Historien {
 
   void enregistre(const BilanDonne& bilan) override;
   AlerteHistorique alerte() override;
+  std::string nomecarte() override;
   bool attendsvide(std::chrono::milliseconds delai) override;
 
   // Whether the writer is loaded and running.

@@ -1,6 +1,7 @@
 #include "history/historique_sqlite.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <atomic>
 
 #include "history/base_historique.h"
@@ -67,8 +68,14 @@ bool HistoriqueSqlite::abandonne() const {
   return abandon_;
 }
 
-void HistoriqueSqlite::signale(AlerteHistorique a) {
+std::string HistoriqueSqlite::nomecarte() {
   std::lock_guard l(m_);
+  return nomecarte_;
+}
+
+void HistoriqueSqlite::signale(AlerteHistorique a, const QString& ecartee) {
+  std::lock_guard l(m_);
+  if (!ecartee.isEmpty()) nomecarte_ = QFileInfo(ecartee).fileName().toStdString();
   if (alerte_ == AlerteHistorique::Aucune) alerte_ = a;
   if (a == AlerteHistorique::Inaccessible || a == AlerteHistorique::TropRecente) {
     abandon_ = true;
@@ -97,7 +104,7 @@ void HistoriqueSqlite::boucle() {
       const Ouverture o = base.ouvre();
       if (o == Ouverture::Prete || o == Ouverture::Ecartee) {
         prete = true;
-        if (o == Ouverture::Ecartee) signale(AlerteHistorique::Ecartee);
+        if (o == Ouverture::Ecartee) signale(AlerteHistorique::Ecartee, base.ecartee());
       } else if (o == Ouverture::Occupee) {
         std::unique_lock l(m_);
         ++occupations_;
@@ -131,9 +138,8 @@ void HistoriqueSqlite::boucle() {
       }
       case Ecriture::Corrompue:
         // Damaged since it was opened: set it aside, the deal goes into a new one.
-        base.metdecote();
         prete = false;
-        signale(AlerteHistorique::Ecartee);
+        signale(AlerteHistorique::Ecartee, base.metdecote());
         break;
       case Ecriture::Impossible:
         signale(AlerteHistorique::Inaccessible);

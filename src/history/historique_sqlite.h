@@ -25,6 +25,7 @@ class HistoriqueSqlite : public Historien {
 
   void enregistre(const BilanDonne& bilan) override;
   AlerteHistorique alerte() override;
+  std::string nomecarte() override;
 
   // Waits until nothing is left to write, or the history is given up; false
   // after the delay.
@@ -35,7 +36,7 @@ class HistoriqueSqlite : public Historien {
 
  private:
   void boucle();
-  void signale(AlerteHistorique a);
+  void signale(AlerteHistorique a, const QString& ecartee = {});
 
   const QString chemin_, edition_;
   const int attente_;
@@ -46,6 +47,7 @@ class HistoriqueSqlite : public Historien {
   bool abandon_ = false;
   bool occupe_ = false;  // the worker holds a deal it is writing
   AlerteHistorique alerte_ = AlerteHistorique::Aucune;
+  std::string nomecarte_;
   long ecrites_ = 0, occupations_ = 0;
   std::thread fil_;
 };

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <atomic>
@@ -60,6 +61,11 @@ QString champcsv(QString s) {
 
 ResumeHistorique lishistorique(const QString& chemin, int points, int dernieres) {
   ResumeHistorique r;
+  const auto illisible = [] {
+    ResumeHistorique rien;
+    rien.lisible = false;
+    return rien;
+  };
   const QFileInfo info(chemin);
   // No file, or an empty one the game will make its history in: nothing played yet.
   if (!info.exists()) return r;
@@ -128,6 +134,9 @@ ResumeHistorique lishistorique(const QString& chemin, int points, int dernieres)
     compte(classesjoueur, static_cast<int>((v >> 11) & 2047));
     compte(classesordi, static_cast<int>(v & 2047));
   }
+  // A damaged file stops the reading part-way: its figures are not shown as
+  // if they were the whole history.
+  if (q.lastError().isValid() || rang != r.total) return illisible();
   for (size_t k = 0; k < classesjoueur.size(); ++k)
     if (classesjoueur[k]) r.pointsjoueur[static_cast<int>(k) * CLASSE_POINTS] = classesjoueur[k];
   for (size_t k = 0; k < classesordi.size(); ++k)
@@ -139,6 +148,7 @@ ResumeHistorique lishistorique(const QString& chemin, int points, int dernieres)
       r.annonces[q.value(0).toString()][q.value(1).toString() == QLatin1String("ordi") ? 1 : 0] +=
           q.value(2).toInt();
   }
+  if (q.lastError().isValid()) return illisible();
 
   QSqlQuery d = l.requete();
   d.prepare(QStringLiteral(
@@ -163,6 +173,7 @@ ResumeHistorique lishistorique(const QString& chemin, int points, int dernieres)
       r.dernieres.push_back(std::move(x));
     }
   }
+  if (d.lastError().isValid()) return illisible();
   if (!r.dernieres.empty()) {
     QSqlQuery a = l.requete();
     a.prepare(QStringLiteral(
@@ -178,6 +189,7 @@ ResumeHistorique lishistorique(const QString& chemin, int points, int dernieres)
               {a.value(1).toString(), a.value(2).toString(), a.value(3).toInt()});
       }
     }
+    if (a.lastError().isValid()) return illisible();
   }
   return r;
 }
@@ -213,6 +225,8 @@ bool exportecsv(const QString& chemin, const QString& fichiercsv) {
         lignes.clear();
       }
     }
+    // A damaged file gives no export rather than part of one.
+    if (q.lastError().isValid()) return false;
     if (f.write(lignes) != lignes.size()) return false;
   }
   return f.commit();

@@ -35,7 +35,7 @@ constexpr int CLASSE_POINTS = 10;
 constexpr int FENETRE_MOYENNE = 20;
 
 struct ResumeHistorique {
-  bool lisible = true;  // false when the file exists but cannot be read
+  bool lisible = true;  // false when the file exists but cannot be read, or not wholly
   long total = 0;
   // By level: (deals played, share won in % over the level's last 20 deals),
   // at most `points` of them, the last one always kept.

@@ -40,8 +40,9 @@ void historiquefrancais(TextesHistorique& h) {
       "L'historique des donnes (historique.sqlite) ne peut être ni ouvert ni écrit.\r\n"
       "Le jeu continue sans historique.";
   h.ecartee =
-      "Le fichier historique.sqlite n'était pas un historique de La Tarvine :\r\n"
-      "il a été renommé historique.sqlite.corrompu-... et un nouvel historique commence.";
+      "Le fichier historique.sqlite n'était pas un historique de La Tarvine, ou il était "
+      "endommagé :\r\n"
+      "il a été renommé %1 et un nouvel historique commence.";
   h.troprecente =
       "L'historique des donnes vient d'une version plus récente du jeu ; il n'est pas modifié.\r\n"
       "Le jeu continue sans historique.";
@@ -86,8 +87,8 @@ void historiqueanglais(TextesHistorique& h) {
       "The history of deals (historique.sqlite) can be neither opened nor written.\r\n"
       "The game goes on without a history.";
   h.ecartee =
-      "The file historique.sqlite was not a history of La Tarvine:\r\n"
-      "it was renamed historique.sqlite.corrompu-... and a new history begins.";
+      "The file historique.sqlite was not a history of La Tarvine, or it was damaged:\r\n"
+      "it was renamed %1 and a new history begins.";
   h.troprecente =
       "The history of deals comes from a newer version of the game; it is left unchanged.\r\n"
       "The game goes on without a history.";

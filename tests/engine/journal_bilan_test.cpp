@@ -130,5 +130,17 @@ TEST_F(Bilan, TroubleIsToldOnceASessionInTheCurrentLanguage) {
   EXPECT_EQ(historien.bilans.size(), 2u);  // the game hands them over all the same
 }
 
+TEST_F(Bilan, TheBoxAboutAFileSetAsideNamesItAsItWasRenamed) {
+  const std::string nom = "historique.sqlite.corrompu-2026-12-14-230102";
+  for (int16_t langue : {0, 1}) {
+    chargelangue(t.jeu, langue);
+    const std::string texte = JournalBilan::textealerte(t.jeu, AlerteHistorique::Ecartee, nom);
+    EXPECT_NE(texte.find(nom + (langue == 0 ? " et un nouvel" : " and a new")), std::string::npos)
+        << texte;
+    EXPECT_EQ(texte.find("%1"), std::string::npos);
+    EXPECT_EQ(texte.find("..."), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace tarvine::test

@@ -1,6 +1,10 @@
 // The history file as the game and tarvine-sim write it.
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -250,6 +254,82 @@ TEST(Historique, TwoProgramsWritingAtOnceLoseNoRow) {
   EXPECT_EQ(valeur(chemin, "SELECT count(*) FROM annonces").toInt(), 300);
   EXPECT_EQ(valeur(chemin, "SELECT count(*) FROM matchs").toInt(), 100);
   EXPECT_TRUE(decotes(QDir(dossier.path())).isEmpty());
+}
+
+// A history of n deals written by one program run.
+void ecrisdonnes(const QString& chemin, int n) {
+  BaseHistorique b(chemin, "donnes");
+  ASSERT_EQ(b.ouvre(), Ouverture::Prete);
+  for (int i = 0; i < n; ++i) ASSERT_EQ(b.ecris(bilan(i), "tarvine"), Ecriture::Faite);
+}
+
+TEST(Historique, DamageNoWriteReachesIsFoundAtTheFirstOpeningAndTheFileSetAside) {
+  // A page in the middle of the deals overwritten: the window shows no part
+  // of the figures as if it were the whole; the next session's first write
+  // finds the damage, sets the file aside under a name it tells, and begins
+  // a new history with the deal.
+  QTemporaryDir dossier;
+  const QString chemin = dossier.filePath("historique.sqlite");
+  ecrisdonnes(chemin, 3000);
+  {
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const qint64 page = 4096, pages = f.size() / page;
+    ASSERT_GT(pages, 20);
+    ASSERT_TRUE(f.seek(pages / 2 * page));
+    ASSERT_EQ(f.write(QByteArray(page, '\xff')), page);
+  }
+  const QByteArray endommage = contenu(chemin);
+  EXPECT_FALSE(lishistorique(chemin).lisible);
+  EXPECT_FALSE(exportecsv(chemin, dossier.filePath("export.csv")));
+
+  HistoriqueSqlite h(chemin, "tarvine", 200);
+  h.enregistre(bilan(1));
+  ASSERT_TRUE(h.attendsvide(60s));
+  EXPECT_EQ(h.alerte(), AlerteHistorique::Ecartee);
+  const QStringList mis = decotes(QDir(dossier.path()));
+  ASSERT_EQ(mis.size(), 1);
+  EXPECT_EQ(contenu(dossier.filePath(mis[0])), endommage);
+  EXPECT_EQ(QString::fromStdString(h.nomecarte()), mis[0]);
+  EXPECT_EQ(valeur(chemin, "SELECT count(*) FROM donnes").toInt(), 1);
+  EXPECT_EQ(lishistorique(chemin).total, 1);
+}
+
+TEST(Historique, AHistoryWritableAgainAfterAReadOnlySpellIsWrittenAgain) {
+  // Made read-only while a program opens it, the file leaves SQLite's
+  // shared-memory file read-only too; once the file is writable again the
+  // next program writes its deals. Permissions bind no superuser: the test
+  // runs as nobody then.
+  QTemporaryDir dossier;
+  const QString chemin = dossier.filePath("historique.sqlite");
+  const QByteArray dossierlocal = QFile::encodeName(dossier.path());
+  const QByteArray fichier = QFile::encodeName(chemin);
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(dossierlocal.constData(), 65534, 65534), 0);
+  }
+  const pid_t enfant = fork();
+  ASSERT_GE(enfant, 0);
+  if (enfant == 0) {
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+      _exit(10);
+    const auto ecris = [&](int i) {
+      HistoriqueSqlite h(chemin, "tarvine", 200);
+      h.enregistre(bilan(i));
+      h.attendsvide(60s);
+      return h.alerte();
+    };
+    if (ecris(1) != AlerteHistorique::Aucune) _exit(11);
+    if (chmod(fichier.constData(), 0444) != 0) _exit(12);
+    if (ecris(2) != AlerteHistorique::Inaccessible) _exit(13);
+    if (chmod(fichier.constData(), 0644) != 0) _exit(14);
+    if (ecris(3) != AlerteHistorique::Aucune) _exit(15);
+    _exit(0);
+  }
+  int etat = 0;
+  ASSERT_EQ(waitpid(enfant, &etat, 0), enfant);
+  ASSERT_TRUE(WIFEXITED(etat));
+  EXPECT_EQ(WEXITSTATUS(etat), 0);
+  EXPECT_EQ(valeur(chemin, "SELECT group_concat(pointsjoueur) FROM donnes").toString(), "41,43");
 }
 
 QByteArray sim(const QStringList& arguments) {
