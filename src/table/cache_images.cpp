@@ -43,7 +43,7 @@ void CacheImages::metzoom(QSize carte, double zoom) {
 }
 
 bool CacheImages::lisible(const std::string& fichier) {
-  if (fichier.empty()) return false;
+  if (fichier.empty() || !fichierordinaire(q(fichier))) return false;
   QImageReader lecteur(q(fichier));
   if (!lecteur.canRead()) return false;
   const QSize taille = lecteur.size();
@@ -52,7 +52,7 @@ bool CacheImages::lisible(const std::string& fichier) {
 
 QPixmap CacheImages::fond(const std::string& fichier, std::array<int, 2> largeurs,
                           double agrandi) const {
-  if (fichier.empty()) return {};
+  if (fichier.empty() || !fichierordinaire(q(fichier))) return {};
   // The game's own skins are made twice as wide as the window for dense
   // screens. On a screen with fewer pixels than that, such a skin is decoded
   // straight to the pixels it covers: the decoder halves it far faster than

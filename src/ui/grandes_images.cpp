@@ -17,7 +17,7 @@ const QHash<QString, QByteArray>& GrandesImages::empreintes(const QString& dossi
   if (auto it = listes_.constFind(dossier); it != listes_.constEnd()) return *it;
   QHash<QString, QByteArray> liste;
   QFile f(dossier + "/echelles/empreintes.txt");
-  if (f.open(QIODevice::ReadOnly) && f.size() <= TAILLELISTE) {
+  if (QFileInfo(f).isFile() && f.open(QIODevice::ReadOnly) && f.size() <= TAILLELISTE) {
     for (const QByteArray& ligne : f.readAll().split('\n')) {
       const QList<QByteArray> champs = ligne.trimmed().split(' ');
       if (champs.size() == 2 && champs[1].size() == 32)
@@ -34,7 +34,8 @@ QStringList GrandesImages::sources(const QString& fichier, double echelle) {
     const QString dossier = info.path(), nom = info.fileName();
     const QByteArray attendue = empreintes(dossier).value(nom);
     QFile f(fichier);
-    if (!attendue.isEmpty() && f.open(QIODevice::ReadOnly) && f.size() <= TAILLEIMAGE &&
+    if (!attendue.isEmpty() && info.isFile() && f.open(QIODevice::ReadOnly) &&
+        f.size() <= TAILLEIMAGE &&
         QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5).toHex() == attendue) {
       // The smallest set fine enough, the finer ones after it; when none is
       // fine enough, the finest.

@@ -1,10 +1,14 @@
 #include "ui/lecture_image.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace tarvine {
 
+bool fichierordinaire(const QString& fichier) { return QFileInfo(fichier).isFile(); }
+
 QImage lireimage(const QString& fichier, QSize voulue) {
+  if (!fichierordinaire(fichier)) return {};
   // The header's size, read before any pixel by a reader of its own; the
   // decoder's own limit stays as a second guard for formats that cannot tell
   // their size beforehand.

@@ -13,7 +13,13 @@ namespace tarvine {
 inline constexpr qint64 PIXELSMAX = 50'000'000;
 
 // The picture of the file, scaled to voulue when it is valid; a null image
-// when the file is missing, unreadable or claims more than PIXELSMAX pixels.
+// when the file is missing, not a regular file, unreadable or claims more
+// than PIXELSMAX pixels.
 QImage lireimage(const QString& fichier, QSize voulue = {});
+
+// Whether the name is a regular file (through links): only those are opened,
+// since opening a pipe or a device put in a picture's place would wait for
+// ever. Anything else is a missing picture.
+bool fichierordinaire(const QString& fichier);
 
 }  // namespace tarvine

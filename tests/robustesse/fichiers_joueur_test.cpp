@@ -3,11 +3,13 @@
 // gives the skin error box and the table goes on; a custom piece of music
 // that cannot be played stays silent without a box.
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTest>
+#include <filesystem>
 
 #include "engine/habillage.h"
 #include "engine/hasard_rapide.h"
@@ -80,6 +82,7 @@ class FichiersJoueurTest : public QObject {
   void habillagecasse_data();
   void habillagecasse();
   void imagedemesuree();
+  void tubeaulieudimage();
   void musiquecassee_data();
   void musiquecassee();
 };
@@ -140,6 +143,40 @@ void FichiersJoueurTest::imagedemesuree() {
   QCOMPARE(lireimage("petite.jpg", QSize(20, 15)).size(), QSize(20, 15));
   QVERIFY(!CacheImages::lisible("enorme.jpg"));
   QVERIFY(CacheImages::lisible("petite.jpg"));
+}
+
+void FichiersJoueurTest::tubeaulieudimage() {
+  // A named pipe in the place of a card back and of a skin is a missing
+  // picture: opening it would wait for a writer for ever.
+  Dossier d;
+  for (const char* nom : {"0.jpg", "fondjeu1.jpg"}) {
+    const std::string chemin = (d.dir.chemin() / nom).string();
+    std::filesystem::remove(chemin);
+    QVERIFY(mkfifo(chemin.c_str(), 0644) == 0);
+  }
+  QVERIFY(lireimage("fondjeu1.jpg").isNull());
+  QVERIFY(lireimage("0.jpg", QSize(71, 96)).isNull());
+  QVERIFY(!CacheImages::lisible("0.jpg"));
+
+  HasardRapide hasard{3};
+  SonSdl son(TARVINE_MODULE_AUDIO);
+  F_Tarvine f(son, hasard, 0);
+  Jeu& j = f.jeu();
+  j.fichiericf.clear();
+  Repondeur r;
+  j.fondcarte = 1;
+  appliquehabillage(j, 1);
+  f.synchronise();
+  QCOMPARE(j.erreurhabillage, int16_t(-1));
+  // The back's box, then the skin's.
+  QCOMPARE(r.vues.size(), std::size_t(2));
+  QCOMPARE(r.vues[1].titre, QString("Erreur Tarvine"));
+  // The table goes on with another skin and another back.
+  QVERIFY(!lireimage("fondjeu2.jpg").isNull());
+  j.fondcarte = 2;
+  appliquehabillage(j, 2);
+  QCOMPARE(r.vues.size(), std::size_t(2));
+  QCOMPARE(j.erreurhabillage, int16_t(0));
 }
 
 void FichiersJoueurTest::musiquecassee_data() {
