@@ -31,6 +31,7 @@
 #include "table/etiquette_contour.h"
 #include "table/f_annonceordi.h"
 #include "table/f_debut2.h"
+#include "table/fermeture_bloquee.h"
 #include "table/image_carte.h"
 #include "table/marge.h"
 #include "table/occupe.h"
@@ -134,6 +135,7 @@ F_Tarvine::F_Tarvine(Son& son, Hasard& hasard, int16_t langue, QWidget* parent)
   construitmenus();
   construitconseil();
   metlargeur(jeu_.table.largeur);
+  fermeturebloquee_ = std::make_unique<FermetureBloquee>(this, [this] { fermeturedemandee(); });
 
   Timer1.setInterval(INTERVALLE_TIMER1);
   Timer2.setInterval(INTERVALLE_TIMER2);
@@ -640,6 +642,15 @@ void F_Tarvine::montrersonpli(const std::vector<std::string>& fichiers) {
   synchronise();
   const Occupe occupe(occupe_);
   F_sonpli_->ouvre(fichiers);
+}
+
+void F_Tarvine::fermeturedemandee() {
+  // Closed while a modal window is open: the program ends as by Jeu >
+  // Quitter, the player asked first when a deal is under way.
+  if (jeu_.donneencours == -1)
+    tarvine::confirmequitter(jeu_);
+  else
+    quitter();
 }
 
 void F_Tarvine::closeEvent(QCloseEvent* e) {

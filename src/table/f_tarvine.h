@@ -229,6 +229,9 @@ class F_Tarvine : public QMainWindow, public Ihm {
 
   // The help window and the computer's last trick, made on first use.
   std::unique_ptr<frmaide> frmaide_;
+  // The close button while a modal window is open over the table.
+  std::unique_ptr<class FermetureBloquee> fermeturebloquee_;
+  void fermeturedemandee();
   F_sonpli* F_sonpli_ = nullptr;
 };
 
