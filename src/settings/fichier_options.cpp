@@ -165,7 +165,10 @@ bool sauve(Jeu& jeu, std::chrono::milliseconds attente) {
   {
     icf::Verrou verrou(jeu.fichiericf, icf::Verrou::Exclusif, attente);
     if (verrou.tenu()) {
-      icf::Lignes fichier = icf::lire(jeu.fichiericf);
+      // The statistics are merged into what the file holds; records alone
+      // are written over it without reading it.
+      icf::Lignes fichier{};
+      if (jeu.statsenattente) fichier = icf::lire(jeu.fichiericf);
       std::map<int, icf::Ligne> lignes;
       for (const auto& [n, l] : jeu.lignesenattente) {
         lignes[n] = icf::Ligne{icf::nomfixe(l.first), l.second};
