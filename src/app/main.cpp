@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/plateforme.h"
 #include "app/signaux.h"
 #include "engine/hasard_rapide.h"
 #include "engine/journal_bilan.h"
@@ -34,6 +35,8 @@ constexpr auto ATTENTE_ICF = std::chrono::seconds(3);
 }  // namespace
 
 int main(int argc, char** argv) {
+  tarvine::platesformes();
+  tarvine::finsurfatale({});
   QApplication app(argc, argv);
   QApplication::setApplicationName(TARVINE_LANGUE == 0 ? "tarvine" : "etarvine");
   const std::string dossier = QFile::encodeName(QApplication::applicationDirPath()).toStdString();
@@ -64,6 +67,9 @@ int main(int argc, char** argv) {
     std::_Exit(0);
   };
   tarvine::finsursignal([&fenetre] { fenetre.quitter(); });
+  // The display gone (a compositor that ends): nothing to show the game on
+  // any more, but the deals handed to the history are written.
+  tarvine::finsurfatale([&bilan] { bilan.termine(ATTENTE_SORTIE); });
   QTimer::singleShot(0, &fenetre, [&fenetre] { fenetre.demarre(); });
   return app.exec();
 }

@@ -42,6 +42,13 @@ void CacheImages::metzoom(QSize carte, double zoom) {
   simples_.clear();
 }
 
+void CacheImages::metdpr(qreal dpr) {
+  if (!(dpr > 0) || dpr == dpr_) return;
+  dpr_ = dpr;
+  cartes_.clear();
+  simples_.clear();
+}
+
 bool CacheImages::lisible(const std::string& fichier) {
   if (fichier.empty() || !fichierordinaire(q(fichier))) return false;
   QImageReader lecteur(q(fichier));

@@ -39,6 +39,10 @@ class CacheImages {
   // A new zoom and with it a new size of the card places: every card is
   // read again at it, and skins are read at their size times the zoom.
   void metzoom(QSize carte, double zoom);
+  // Another device pixel ratio (the window has moved to a screen of another
+  // density, or its screen's has changed): every card is read again at it.
+  // The pictures handed out before are gone.
+  void metdpr(qreal dpr);
   qreal dpr() const { return dpr_; }
   double zoom() const { return zoom_; }
   std::size_t taille() const { return cartes_.size(); }

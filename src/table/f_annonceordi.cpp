@@ -27,7 +27,8 @@ F_annonceordi::F_annonceordi(const Echelle& e, CacheImages& cache, const std::st
   for (std::size_t n = 0; n < cartes.size() && n < fichiers.size(); ++n) {
     const int place = cartes[n].place;
     if (place < 0 || place > 4) continue;
-    carteann[place]->metimage(cache.image(fichiers[n]));
+    if (const QPixmap* image = cache.image(fichiers[n])) images_[place] = *image;
+    carteann[place]->metimage(images_[place].isNull() ? nullptr : &images_[place]);
     carteann[place]->show();
   }
   for (ImageCarte* c : carteann) c->raise();  // each above the ones before

@@ -3,6 +3,7 @@
 // caption. Built afresh for every announcement and discarded on close.
 
 #include <QDialog>
+#include <QPixmap>
 #include <array>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ class F_annonceordi : public QDialog {
                 QWidget* parent);
 
   std::array<ImageCarte*, 5> carteann{};
+
+ private:
+  // Its own copies: the table's cache may be read again, at another pixel
+  // ratio, while the window is up.
+  std::array<QPixmap, 5> images_;
 
  protected:
   // Enter closes it, as Escape does: it has no button.

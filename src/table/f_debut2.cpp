@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "table/cache_images.h"
+#include "ui/centrage.h"
 #include "ui/style_zoom.h"
 #include "ui/texte.h"
 
@@ -95,7 +96,7 @@ void F_Debut2::metechelle(const Echelle& echelle) {
 }
 
 void F_Debut2::centre() {
-  if (!parentWidget()) return;
+  if (!parentWidget() || !placelibre()) return;
   const QRect p = parentWidget()->frameGeometry();
   move(p.center() - QPoint(width() / 2, height() / 2));
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -38,6 +39,7 @@
 #include "table/pause.h"
 #include "table/reflexion.h"
 #include "table/tapis.h"
+#include "ui/centrage.h"
 #include "ui/lecteur.h"
 #include "ui/place_fenetre.h"
 #include "ui/polices.h"
@@ -413,12 +415,7 @@ bool F_Tarvine::changezoom(double zoom) {
   cache_.metzoom(echelle_.carte(0, 0).size(), zoom);
   placetable();
   // Every picture and the skin are read again at the new size.
-  for (int lieu = 0; lieu < L_Computer0; ++lieu) {
-    fichiers_[lieu].clear();
-    images[lieu]->metimage(nullptr);
-  }
-  fantome_->metimage(nullptr);
-  fond_.clear();
+  relisimages();
   // A hint on screen is drawn again at the new zoom.
   zoomeconseil();
   // The dialogs are made at the zoom of their making; those that are not
@@ -446,6 +443,49 @@ bool F_Tarvine::changezoom(double zoom) {
   return true;
 }
 
+void F_Tarvine::relisimages() {
+  // The places let go of the pictures first: the cache may have dropped them.
+  for (int lieu = 0; lieu < L_Computer0; ++lieu) {
+    fichiers_[lieu].clear();
+    images[lieu]->metimage(nullptr);
+  }
+  fantome_->metimage(nullptr);
+  fond_.clear();
+}
+
+qreal F_Tarvine::rapportpixels() const {
+  // Before it shows, the window's is the application's (the largest of all
+  // screens): the screen it is placed on tells better.
+  if (const QWindow* w = windowHandle()) return w->devicePixelRatio();
+  const QScreen* ecran = screen();
+  return ecran ? ecran->devicePixelRatio() : 1.0;
+}
+
+void F_Tarvine::suitpixels() {
+  const qreal dpr = rapportpixels();
+  if (!(dpr > 0) || dpr == cache_.dpr()) return;
+  cache_.metdpr(dpr);
+  relisimages();
+  synchronise();
+}
+
+void F_Tarvine::suitecran() {
+  suitpixels();
+  // A zoom nobody chose (the first start's) is the first start's on this
+  // screen too: the window opens where the desktop decides, which a program
+  // on Wayland only learns once it is there.
+  if (zoompremier_ && !zoomchoisi_ && !libre_ && !isMaximized() && !isFullScreen()) {
+    if (const QScreen* ecran = screen()) zoomvoulu_ = zoompremier(ecran->availableGeometry());
+  }
+  ajustezoom();
+}
+
+double F_Tarvine::zoompremier(const QRect& dispo) const {
+  // The largest zoom at which the window takes at most 70 % of the screen's
+  // height, at the width of the game.
+  return zoomquitient(QSize(dispo.width(), dispo.height() * 7 / 10), LARGEUR_JEU);
+}
+
 std::array<int, 2> F_Tarvine::largeursfond() const {
   // At zoom 1: the cache tells the game's own skins by them, then brings
   // every skin to the zoom.
@@ -455,25 +495,31 @@ std::array<int, 2> F_Tarvine::largeursfond() const {
 
 void F_Tarvine::retrouveplace() {
   const PlaceFenetre p = lisplace(QString(FICHIER_FENETRE), ZOOM_MIN, ZOOM_MAX);
-  // A place on none of the screens of today is forgotten.
-  if (p.coin && QGuiApplication::screenAt(*p.coin + QPoint(40, 10))) move(*p.coin);
+  // A place on none of the screens of today is forgotten; on Wayland the
+  // compositor places the window, and the place is left for an X11 session.
+  if (p.coin && placelibre() && QGuiApplication::screenAt(*p.coin + QPoint(40, 10))) move(*p.coin);
   const QScreen* ecran = screen();
   const QRect dispo = ecran ? ecran->availableGeometry() : QRect(0, 0, 800, 600);
   // At the width of the game, the window's as soon as it shows. The first
-  // time, the largest zoom at which the window takes at most 70 % of the
-  // screen's height; never one at which it would not fit.
-  const double premier = zoomquitient(QSize(dispo.width(), dispo.height() * 7 / 10), LARGEUR_JEU);
+  // time, the first start's zoom for this screen; never one at which the
+  // window would not fit.
   const double maximum = zoomquitient(dispo.size(), LARGEUR_JEU);
   zoomlu_ = p.zoomlu;
-  zoomvoulu_ = p.zoomlu.value_or(premier);
+  zoompremier_ = !p.zoomlu;
+  zoomvoulu_ = p.zoomlu.value_or(zoompremier(dispo));
   libre_ = false;
+  // The pictures at the pixel ratio of that screen.
+  suitpixels();
   metzoom(std::min(zoomvoulu_, maximum));
 }
 
 void F_Tarvine::retiensplace() const {
   // A zoom the screen did not allow this time is kept for a larger one.
   const double z = zoomchoisi_ ? zoomvoulu_ : zoomlu_.value_or(zoom());
-  ecrisplace(QString(FICHIER_FENETRE), {z, isVisible() ? std::optional(pos()) : std::nullopt, {}});
+  // Wayland tells no program where its window is: the place the file holds
+  // stays as it is.
+  const bool place = isVisible() && placelibre();
+  ecrisplace(QString(FICHIER_FENETRE), {z, place ? std::optional(pos()) : std::nullopt, {}});
 }
 
 void F_Tarvine::demarre() {

@@ -161,6 +161,19 @@ class F_Tarvine : public QMainWindow, public Ihm {
   void metmenuzoom();
   // metzoom without the table's redrawing: false when the zoom is the same.
   bool changezoom(double zoom);
+  // The first start's zoom on a screen of this available area.
+  double zoompremier(const QRect& dispo) const;
+  // Every picture of the table and the skin to be read again.
+  void relisimages();
+  // The device pixel ratio of the screen the window is on (before it shows,
+  // of the screen it will open on, as far as the game can tell).
+  qreal rapportpixels() const;
+  // The pictures read again when that ratio is no longer theirs.
+  void suitpixels();
+  // The window is on another screen: the pictures at its pixel ratio, the
+  // zoom the largest that fits there (the first start's for that screen if
+  // the player has chosen none yet).
+  void suitecran();
   void appelle(const std::function<void()>& action);
   // The same for a menu entry or a button that changes the game: refused
   // (a beep) while a call is under way.
@@ -200,6 +213,8 @@ class F_Tarvine : public QMainWindow, public Ihm {
   double zoomvoulu_ = ZOOM_MIN;       // the zoom asked for, shown when the screen allows it
   bool zoomchoisi_ = false;           // the player has changed it since the start
   std::optional<double> zoomlu_;      // the zoom of the window's file, kept unless changed
+  bool zoompremier_ = false;          // zoomvoulu_ is the first start's, for the window's screen
+  bool pixelsattendus_ = false;       // a look at the pixel ratio is queued
   int ajuste_ = 0;                    // resizing the window to the table under way
   std::array<QSize, 4> demandees_{};  // the last sizes asked of the window
   ImageCarte* fantome_ = nullptr;     // the card under the cursor while dragging

@@ -216,9 +216,20 @@ bool F_Tarvine::eventFilter(QObject* objet, QEvent* e) {
     modeclavier(false);
   if (objet == this && e->type() == QEvent::Show && !ecranguette_ && windowHandle()) {
     // Moved to another screen, the window takes the zoom asked for, or the
-    // largest that fits there.
+    // largest that fits there, and its pictures that screen's pixel ratio.
     ecranguette_ = true;
-    connect(windowHandle(), &QWindow::screenChanged, this, [this] { ajustezoom(); });
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { suitecran(); });
+  }
+  if (objet == tapis_ && e->type() == QEvent::Paint && !pixelsattendus_ && windowHandle() &&
+      windowHandle()->devicePixelRatio() != cache_.dpr()) {
+    // The screen's pixel ratio has changed under the window (the desktop's
+    // scale, or a screen no longer there): the pictures follow, after this
+    // paint.
+    pixelsattendus_ = true;
+    QTimer::singleShot(0, this, [this] {
+      pixelsattendus_ = false;
+      suitpixels();
+    });
   }
   if (!peint_ && objet == tapis_ && e->type() == QEvent::Paint) {
     peint_ = true;

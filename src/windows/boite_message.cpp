@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "engine/interfaces.h"
+#include "ui/centrage.h"
 #include "ui/echelle.h"
 #include "ui/texte.h"
 
@@ -104,8 +105,9 @@ int boitemessage(QWidget* fenetre, const std::string& texte, int style, const st
   QMessageBox boite(fenetre);
   prepareboite(boite, texte, style, titre, langue);
   boite.setWindowModality(Qt::ApplicationModal);
-  // Placed by hand: moving before it shows keeps Qt from centring it.
-  boite.move(placeboite(fenetre));
+  // Placed by hand: moving before it shows keeps Qt from centring it. A
+  // Wayland compositor places it itself, over the table it is a child of.
+  if (placelibre()) boite.move(placeboite(fenetre));
   boite.exec();
   QAbstractButton* clique = boite.clickedButton();
   if (!clique)

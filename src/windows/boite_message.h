@@ -1,6 +1,7 @@
 #pragma once
-// The positioned message box: the standard modal box, its top-left corner
-// 180 px right of and 170 px below the main window's frame.
+// The positioned message box: the standard modal box, a child of the main
+// window, its top-left corner 180 px right of and 170 px below the main
+// window's frame (on Wayland, where the compositor puts a child of it).
 
 #include <QPoint>
 #include <cstdint>

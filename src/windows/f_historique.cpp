@@ -214,7 +214,7 @@ QSize F_Historique::tailleouverture() const {
 void F_Historique::ouvre() {
   recharge();
   if (!isMaximized()) resize(tailleouverture());
-  if (QWidget* p = parentWidget(); p && p->isVisible()) {
+  if (QWidget* p = parentWidget(); p && p->isVisible() && placelibre()) {
     QWidget* table = p->window();
     centresur(*this, table);
     // Kept whole on the table's screen.

@@ -111,8 +111,8 @@ bool lisdocumentaide(const std::string& fichier, std::string& html) {
 }
 
 frmaide::frmaide(Jeu& jeu, const Echelle& e, QWidget* main)
-    : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowMaximizeButtonHint),
+    : QDialog(main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowMaximizeButtonHint),
       jeu_(jeu),
       echelle_(e),
       main_(main) {
@@ -126,7 +126,8 @@ frmaide::frmaide(Jeu& jeu, const Echelle& e, QWidget* main)
   Picture = new QLabel(this);
   Picture->setObjectName("Picture");
   Picture->setGeometry(e.rect(10, 0, 1575, 495));
-  Picture->setPixmap(imagecouleurs(Picture->size(), devicePixelRatio()));
+  // Drawn at the pixel ratio of the screen it is painted on (see eventFilter).
+  Picture->installEventFilter(this);
 
   regle = new QLabel(this);
   regle->setObjectName("regle");
@@ -232,6 +233,18 @@ bool frmaide::event(QEvent* e) {
       charge();
   }
   return QDialog::event(e);
+}
+
+bool frmaide::eventFilter(QObject* objet, QEvent* e) {
+  // The picture drawn again whenever the screen's pixel ratio is no longer
+  // that of the picture: the window moved to a denser screen, or the
+  // desktop's scale changed.
+  if (objet == Picture && e->type() == QEvent::Paint) {
+    const qreal dpr = Picture->devicePixelRatioF();
+    if (Picture->pixmap().isNull() || Picture->pixmap().devicePixelRatio() != dpr)
+      Picture->setPixmap(imagecouleurs(Picture->size(), dpr));
+  }
+  return QDialog::eventFilter(objet, e);
 }
 
 void frmaide::showEvent(QShowEvent* e) {

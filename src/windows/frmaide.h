@@ -38,8 +38,8 @@ class frmaide : public QDialog {
   static constexpr double LARGEUR_MIN = 5400;
   static constexpr double HAUTEUR_MIN = 2400;
 
-  // main: the window to centre on (the help window has no owner, so that it
-  // can go behind the table).
+  // main: the table, its parent: the help window opens centred on it and
+  // stays over it, as any desktop keeps a child over its parent.
   frmaide(Jeu& jeu, const Echelle& echelle, QWidget* main = nullptr);
 
   // The menu entries: modeaide 0 the rules, -1 the guide; shows the window.
@@ -62,6 +62,7 @@ class frmaide : public QDialog {
 
  protected:
   bool event(QEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;

@@ -48,6 +48,9 @@ dependances=$(champ Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
 for d in qt6-qpa-plugins timgm6mb-soundfont libqt6widgets6 libqt6gui6 libsdl2-mixer-2.0-0; do
   printf '%s\n' "$dependances" | grep -qx -- "$d" || echec "does not depend on $d: $(champ Depends)"
 done
+recommandes=$(champ Recommends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
+printf '%s\n' "$recommandes" | grep -qx -- qt6-wayland ||
+  echec "does not recommend qt6-wayland: $(champ Recommends)"
 
 # Unpacked, the package is an installation under /usr like any other.
 dpkg-deb -x "$paquet" "$dossier/racine"

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Starts an installed edition the way the desktop menu does: the Exec line of
 # its desktop entry, with the installation's bin folder on PATH, a fresh home
-# and the offscreen platform. The game has no way to quit by itself, so it is
+# and the offscreen platform (or the Wayland compositor of the tests, when run
+# by tests/wayland/sous_wayland.sh). The game has no way to quit by itself, so it is
 # stopped once it has written its settings and loaded the installation's sound
 # effects module for its first sound (or after $TARVINE_START_SECONDS, 120 by default,
 # on a machine too busy for that); it must still be running then (or have
@@ -30,7 +31,10 @@ trap 'rm -rf -- "$maison"' EXIT
 export HOME="$maison"
 unset XDG_DATA_HOME
 export PATH="$prefixe/bin:$PATH"
-export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+if [ "${TARVINE_SOUS_WAYLAND:-}" != 1 ]; then
+  export QT_QPA_PLATFORM=offscreen
+fi
+export SDL_AUDIODRIVER=dummy
 
 set -f
 # shellcheck disable=SC2086 # the Exec line is split into words, as a desktop does

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 namespace tarvine::test {
 
@@ -94,6 +95,17 @@ void pendant(QWidget& fenetre, std::function<void()> action) {
     fermesiouverte(&fenetre);
   });
   minuterie->start();
+}
+
+bool active(QWidget* fenetre) {
+  QWidget* w = fenetre->window();
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    QApplication::setActiveWindow(w);
+  else
+    w->activateWindow();
+  // The window itself: Qt counts a window active while a child of it is
+  // (the help window over the table), and the other way round.
+  return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; });
 }
 
 }  // namespace tarvine::test

@@ -57,4 +57,10 @@ class Repondeur : public QObject {
 // so that a failing test cannot hang.
 void pendant(QWidget& fenetre, std::function<void()> action);
 
+// Makes the window the active one, as the player's click on it does, and
+// waits until it is. A Wayland compositor gives the focus only to what the
+// player points at (and the tests' headless one to nothing): there the
+// window gets the activation the compositor would send it.
+bool active(QWidget* fenetre);
+
 }  // namespace tarvine::test

@@ -5,9 +5,11 @@
 #include <QMainWindow>
 #include <QProxyStyle>
 #include <QTest>
+#include <QWindow>
 
 #include "engine/interfaces.h"
 #include "support/modal.h"
+#include "ui/centrage.h"
 #include "windows/boite_message.h"
 
 using namespace tarvine;
@@ -50,10 +52,18 @@ void BoiteMessageTest::place() {
   principale.show();
   QVERIFY(QTest::qWaitForWindowExposed(&principale));
   Repondeur r;
-  r.boite(QMessageBox::Ok);
+  QWindow* parent = nullptr;
+  r.ensuite([&](QWidget* boite) {
+    parent = boite->windowHandle()->transientParent();
+    static_cast<QMessageBox*>(boite)->button(QMessageBox::Ok)->click();
+  });
   boitemessage(&principale, "Texte", style::OK, "Tarvine", 0);
   QCOMPARE(r.vues.size(), std::size_t(1));
-  QCOMPARE(r.vues[0].place, principale.frameGeometry().topLeft() + QPoint(180, 170));
+  // A child of the window on every desktop; where the compositor places it
+  // (Wayland), placed by it alone.
+  QCOMPARE(parent, principale.windowHandle());
+  if (placelibre())
+    QCOMPARE(r.vues[0].place, principale.frameGeometry().topLeft() + QPoint(180, 170));
 }
 
 void BoiteMessageTest::boutons_data() {

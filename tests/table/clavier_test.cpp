@@ -56,8 +56,7 @@ bool atable(const Jeu& j) {
 void commence(Table& t, Repondeur& r) {
   repondauclavier(r);
   t.fenetre.demarre();
-  t.fenetre.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&t.fenetre));
+  QVERIFY(test::active(&t.fenetre));
   t.fenetre.jeu().attentepli = 0;
   QVERIFY(QTest::qWaitFor([&t] { return atable(t.fenetre.jeu()); }, 10000));
 }
@@ -318,7 +317,7 @@ void ClavierTest::anneau() {
   QTRY_VERIFY(r.restantes() == 0 && !QApplication::activeModalWidget());
   // (The desktop gives the table back its activation; the offscreen
   // platform does not.)
-  f.activateWindow();
+  QVERIFY(test::active(&f));
   QTRY_COMPARE(encadree(), 3);
 
   QTest::mousePress(f.tapis(), Qt::LeftButton, {}, QPoint(5, 5));

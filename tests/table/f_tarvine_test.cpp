@@ -322,8 +322,7 @@ void FTarvineTest::entreeapresquitterannule() {
     auto* d = qobject_cast<F_Debut2*>(w);
     QTest::mouseClick(d->Command3, Qt::LeftButton);
     // The desktop gives the dialog back its activation once the box is gone.
-    d->activateWindow();
-    (void)QTest::qWaitForWindowActive(d);
+    (void)test::active(d);
     defaut = d->Command1->isDefault();
     QTest::keyClick(d, Qt::Key_Return);
   });
@@ -484,8 +483,7 @@ void FTarvineTest::aideparf1() {
   Repondeur r;
   commence(t, r);
   F_Tarvine& f = t.fenetre;
-  f.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&f));
+  QVERIFY(test::active(&f));
   QTest::keyClick(&f, Qt::Key_F1);
   QWidget* aide = nullptr;
   QTRY_VERIFY((aide = [] {

@@ -108,8 +108,7 @@ void HistoriqueFinDonneTest::donnefinie() {
 
   // The writer is loaded and the file made when the deal ends, not before.
   f.demarre();
-  f.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&f));
+  QVERIFY(test::active(&f));
   j.attentepli = 0;
   // The leftmost card the rule allows, trick after trick, until the sheet.
   for (int pas = 0; pas < 400 && !feuille; ++pas) {

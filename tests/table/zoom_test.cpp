@@ -286,6 +286,8 @@ class ZoomTest : public QObject {
   void zoomretrouve_data();
   void zoomretrouve();
   void debutsuitlezoom();
+  void pixelsdelecran();
+  void premierzoomdelecran();
   void cochesetaide();
 };
 
@@ -711,6 +713,98 @@ void ZoomTest::cochesetaide() {
 
 // A screen large enough for the larger zooms, a laptop's beside it and an
 // office one's.
+// The pictures follow the pixel ratio of the screen the window is on: read
+// at twice the pixels on the dense screen, at one again back on an ordinary
+// one (where Qt also puts the windows of a screen unplugged), the help
+// window's picture too; and the game goes on.
+void ZoomTest::pixelsdelecran() {
+  Repertoire rep;
+  SonMuet son;
+  HasardRapide hasard{1234};
+  F_Tarvine f(son, hasard, 0);
+  f.fin = [] {};
+  test::Repondeur r;
+  QScreen* bureau = ecran("bureau");
+  QScreen* dense = ecran("dense");
+  QVERIFY(bureau && dense);
+  ecrisfenetre("zoom=1", bureau->geometry().topLeft() + QPoint(10, 10));
+  commence(f, r);
+  // Every card shown has the pixels of its place on screen.
+  const auto nettes = [&f](qreal dpr) {
+    int vues = 0;
+    for (int lieu = 0; lieu < L_Computer0; ++lieu) {
+      const ImageCarte* w = f.images[lieu];
+      if (w->isHidden() || !w->image()) continue;
+      ++vues;
+      if (w->image()->devicePixelRatio() != dpr || w->image()->size() != w->size() * dpr)
+        return QString("%1: %2 px at %3").arg(w->objectName()).arg(w->image()->width()).arg(dpr);
+    }
+    return vues >= 5 ? QString() : QString("%1 cards shown").arg(vues);
+  };
+  QCOMPARE(f.cache().dpr(), 1.0);
+  QCOMPARE(nettes(1), QString());
+
+  f.regle->trigger();
+  auto* aide = f.findChild<frmaide*>();
+  QVERIFY(aide && aide->isVisible());
+  for (QWidget* w : {static_cast<QWidget*>(&f), static_cast<QWidget*>(aide)}) {
+    w->windowHandle()->setScreen(dense);
+    w->move(dense->geometry().topLeft() + QPoint(10, 10));
+  }
+  QTRY_COMPARE(f.cache().dpr(), 2.0);
+  QCOMPARE(nettes(2), QString());
+  QCOMPARE(aide->screen(), dense);
+  aide->Picture->update();
+  QTRY_COMPARE(aide->Picture->pixmap().devicePixelRatio(), 2.0);
+  QCOMPARE(aide->Picture->pixmap().size(), aide->Picture->size() * 2);
+  aide->hide();
+
+  f.windowHandle()->setScreen(bureau);
+  QTRY_COMPARE(f.cache().dpr(), 1.0);
+  QCOMPARE(nettes(1), QString());
+  const int pioche = f.jeu().indexpioche;
+  joue(f, premiereplace(f.jeu()));
+  QTRY_VERIFY(f.jeu().indexpioche != pioche);
+  QCOMPARE(nettes(1), QString());
+}
+
+// Without a zoom of the player's, the window takes the first start's zoom of
+// the screen it opens on, and of the screen the desktop then puts it on (a
+// Wayland compositor places it after it is shown); once the player has
+// chosen one, the screen changes it only when it no longer fits.
+void ZoomTest::premierzoomdelecran() {
+  Repertoire rep;
+  SonMuet son;
+  HasardRapide hasard{1234};
+  F_Tarvine f(son, hasard, 0);
+  f.fin = [] {};
+  test::Repondeur r;
+  QScreen* bureau = ecran("bureau");
+  QScreen* dense = ecran("dense");
+  QVERIFY(bureau && dense);
+  ecrisfenetre("", dense->geometry().topLeft() + QPoint(10, 10));
+  commence(f, r);
+  const auto premier = [&f](QScreen* s) {
+    const QRect d = s->availableGeometry();
+    return f.zoomquitient(QSize(d.width(), d.height() * 7 / 10), LARGEUR_JEU);
+  };
+  QCOMPARE(premier(bureau), 1.5);
+  QCOMPARE(premier(dense), 1.75);
+  QCOMPARE(f.screen(), dense);
+  QCOMPARE(f.zoom(), 1.75);
+
+  f.windowHandle()->setScreen(bureau);
+  f.move(bureau->geometry().topLeft() + QPoint(10, 10));
+  QTRY_COMPARE(f.zoom(), 1.5);
+
+  f.M_Zoommoins->trigger();
+  QCOMPARE(f.zoom(), 1.25);
+  f.windowHandle()->setScreen(dense);
+  f.move(dense->geometry().topLeft() + QPoint(10, 10));
+  QTRY_COMPARE(f.cache().dpr(), 2.0);
+  QCOMPARE(f.zoom(), 1.25);
+}
+
 int main(int argc, char** argv) {
   QTemporaryDir dir;
   const QString config = dir.filePath("ecran.json");
@@ -721,7 +815,9 @@ int main(int argc, char** argv) {
                 {"name": "portable", "x": 3840, "y": 0, "width": 1920, "height": 1080,
                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
                 {"name": "bureau", "x": 5760, "y": 0, "width": 1280, "height": 1024,
-                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+                {"name": "dense", "x": 7040, "y": 0, "width": 3840, "height": 2400,
+                "logicalDpi": 192, "logicalBaseDpi": 96, "dpr": 1}]})");
   f.close();
   qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
   QApplication app(argc, argv);

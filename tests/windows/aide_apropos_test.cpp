@@ -11,6 +11,7 @@
 #include "fenetre_test.h"
 #include "locale/langue.h"
 #include "support/faux.h"
+#include "ui/centrage.h"
 #include "windows/apropos.h"
 #include "windows/f_remember.h"
 
@@ -100,8 +101,11 @@ void AproposTest::apropos() {
   f.ouvre();
   QVERIFY(modale);
   QVERIFY(f.isHidden());
-  QVERIFY(qAbs(centre.x() - table.frameGeometry().center().x()) <= 3);
-  QVERIFY(qAbs(centre.y() - table.frameGeometry().center().y()) <= 3);
+  // Centred on the table where the desktop lets the game place it.
+  if (placelibre()) {
+    QVERIFY(qAbs(centre.x() - table.frameGeometry().center().x()) <= 3);
+    QVERIFY(qAbs(centre.y() - table.frameGeometry().center().y()) <= 3);
+  }
 }
 
 void AproposTest::mot_data() {
@@ -128,7 +132,7 @@ void AproposTest::mot() {
 
 void AproposTest::surlatable() {
   Frappe f;
-  QVERIFY(QTest::qWaitForWindowActive(&f.table));
+  QVERIFY(active(&f.table));
   // Whatever control of the table has the focus, the word counts once a key.
   f.bouton->setFocus();
   f.tape(f.bouton, "amis");
@@ -137,8 +141,7 @@ void AproposTest::surlatable() {
   QVERIFY(f.guette.fenetre()->windowFlags() & Qt::FramelessWindowHint);
   QVERIFY(f.guette.fenetre()->isHidden());
   // And with no control focused: the keys go to the window itself.
-  f.table.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&f.table));
+  QVERIFY(active(&f.table));
   if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
   QCOMPARE(QApplication::focusWidget(), nullptr);
   f.tape(&f.table, "AMIS");
@@ -149,8 +152,7 @@ void AproposTest::surlatable() {
   QCOMPARE(f.guette.ouvertures(), 2);
   // Typed in another window, the word does nothing.
   f.autre->show();
-  f.autre->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(f.autre));
+  QVERIFY(active(f.autre));
   f.tape(f.autre, "amis");
   QCOMPARE(f.guette.ouvertures(), 2);
   QCOMPARE(f.autre->text(), QString("amis"));

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 #include <filesystem>
 
 #include "engine/aide.h"
@@ -14,6 +15,7 @@
 #include "locale/langue.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux.h"
+#include "ui/centrage.h"
 #include "windows/frmaide.h"
 
 using namespace tarvine;
@@ -48,12 +50,7 @@ struct Banc {
   }
   QString texte() const { return aide->zonetexte->toPlainText(); }
   // Back to the table, then to the help window, as the player clicks.
-  bool reactive() {
-    table.activateWindow();
-    if (!QTest::qWaitForWindowActive(&table)) return false;
-    aide->activateWindow();
-    return QTest::qWaitForWindowActive(aide.get());
-  }
+  bool reactive() { return active(&table) && active(aide.get()); }
 };
 
 }  // namespace
@@ -122,10 +119,14 @@ void AideTest::fenetre() {
   // No close box (the window closes by its button), but a maximise button.
   QVERIFY(!(f.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)));
   QVERIFY(f.windowFlags() & Qt::WindowMaximizeButtonHint);
-  // Beside the table, not owned by it, centred on it.
-  QVERIFY(f.parentWidget() == nullptr);
-  QVERIFY(qAbs(f.frameGeometry().center().x() - b.table.frameGeometry().center().x()) <= 3);
-  QVERIFY(qAbs(f.frameGeometry().center().y() - b.table.frameGeometry().center().y()) <= 3);
+  // A child of the table, kept over it; centred on it where the desktop
+  // lets the game place it.
+  QCOMPARE(f.parentWidget(), &b.table);
+  QCOMPARE(f.windowHandle()->transientParent(), b.table.windowHandle());
+  if (placelibre()) {
+    QVERIFY(qAbs(f.frameGeometry().center().x() - b.table.frameGeometry().center().x()) <= 3);
+    QVERIFY(qAbs(f.frameGeometry().center().y() - b.table.frameGeometry().center().y()) <= 3);
+  }
   QCOMPARE(f.zonetexte->geometry().bottom(), f.height() - 1);
   QCOMPARE(f.CancelButton->text(), QString("Fermer"));
   QCOMPARE(f.CancelButton->geometry(), QRect(488, 0, 89, 33));
@@ -157,7 +158,7 @@ void AideTest::changedelangue() {
   Banc b(ANGLAIS);
   b.aide->montre(AIDE_REGLES);
   QVERIFY(b.texte().startsWith("DOCUMENT etarvine.rtf"));
-  QVERIFY(QTest::qWaitForWindowActive(b.aide.get()));
+  QVERIFY(active(b.aide.get()));
   basculelangue(b.t.jeu);
   QVERIFY(b.reactive());
   QVERIFY(b.texte().startsWith("DOCUMENT tarvine.rtf"));
@@ -174,7 +175,7 @@ void AideTest::changedelangue() {
 void AideTest::retouraudebut() {
   Banc b;
   b.aide->montre(AIDE_COMMENTJOUER);
-  QVERIFY(QTest::qWaitForWindowActive(b.aide.get()));
+  QVERIFY(active(b.aide.get()));
   QScrollBar* barre = b.aide->zonetexte->verticalScrollBar();
   QVERIFY(barre->maximum() > 0);
   barre->setValue(barre->maximum());
@@ -241,7 +242,7 @@ void AideTest::manquant() {
   std::filesystem::remove_all(nom);
   ecritfichier(nom, documentrtf(nom));
   b.aide->montre(AIDE_REGLES);
-  QVERIFY(QTest::qWaitForWindowActive(b.aide.get()));
+  QVERIFY(active(b.aide.get()));
   std::filesystem::remove(nom);
   QVERIFY(!b.reactive() || b.aide->isHidden());
   QTRY_VERIFY(b.aide->isHidden());

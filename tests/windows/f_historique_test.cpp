@@ -458,7 +458,7 @@ void FHistoriqueTest::clavieretlecteur() {
   F_Historique f(b.jeu, Echelle(96), FICHIER);
   f.recharge();
   f.show();
-  QVERIFY(QTest::qWaitForWindowActive(&f));
+  QVERIFY(test::active(&f));
   f.dernieres->setFocus();
   QTest::keyClick(f.dernieres, Qt::Key_Down);
   QCOMPARE(f.focusWidget(), f.dernieres);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QWindow>
 
 #include "engine/hasard_rapide.h"
 #include "fenetre_test.h"
@@ -23,6 +24,7 @@
 #include "windows/apropos.h"
 #include "windows/f_niveaux.h"
 #include "windows/f_score.h"
+#include "windows/frmaide.h"
 
 using namespace tarvine;
 using namespace tarvine::test;
@@ -71,6 +73,7 @@ class FTarvineFenetresTest : public QObject {
   void reinitialisation_data();
   void reinitialisation();
   void aproposarretelejeu();
+  void enfantsdelatable();
 };
 
 void FTarvineFenetresTest::optionsparf11() {
@@ -277,6 +280,55 @@ void FTarvineFenetresTest::aproposarretelejeu() {
   QVERIFY(vue);
   QVERIFY(arrete);
   QVERIFY(f.Timer2.isActive());
+}
+
+// Every window the table opens is a child of it, the help window too, so
+// that any desktop (a Wayland compositor among them) keeps it over the table;
+// F1 on the help window already open brings it forward again.
+void FTarvineFenetresTest::enfantsdelatable() {
+  Banc b;
+  F_Tarvine& f = b.fenetre;
+  ecritfichier("tarvine.rtf", "{\\rtf1\\ansi Les r\\'e8gles\\par }");
+  QVERIFY(QTest::qWaitForWindowExposed(&f));
+  QStringList seules;
+  int vues = 0;
+  const auto regarde = [&](QWidget* w) {
+    ++vues;
+    const QWindow* p = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+    while (p && p != f.windowHandle()) p = p->transientParent();
+    if (!p) seules << w->metaObject()->className();
+  };
+  // Each window once, answered No or closed.
+  const auto ouvre = [&](const std::function<void()>& commande) {
+    quandmodal([&](QWidget* w) {
+      regarde(w);
+      if (auto* m = qobject_cast<QMessageBox*>(w); m && m->button(QMessageBox::No))
+        m->button(QMessageBox::No)->click();
+    });
+    commande();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+  };
+  ouvre([&] { f.M_Niveaux->trigger(); });
+  ouvre([&] { f.Command4->click(); });
+  ouvre([&] { f.M_Historique->trigger(); });
+  ouvre([&] { f.apropos->trigger(); });
+  ouvre([&] { f.M_reinitscores->trigger(); });
+  QCOMPARE(vues, 5);
+
+  f.regle->trigger();
+  auto* aide = f.findChild<frmaide*>();
+  QVERIFY(aide);
+  QVERIFY(QTest::qWaitForWindowExposed(aide));
+  regarde(aide);
+  QVERIFY2(seules.isEmpty(), qPrintable(seules.join(", ")));
+  // A compositor gives the focus as it sees fit; elsewhere F1 gives it to
+  // the help window again.
+  if (!QGuiApplication::platformName().startsWith("wayland")) {
+    QVERIFY(active(&f));
+    QTest::keyClick(&f, Qt::Key_F1);
+    QTRY_COMPARE(QApplication::activeWindow(), aide);
+  }
+  QVERIFY(aide->isVisible());
 }
 
 QTEST_MAIN(FTarvineFenetresTest)
