@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -36,6 +37,8 @@
 #include "table/pause.h"
 #include "table/reflexion.h"
 #include "table/tapis.h"
+#include "ui/centrage.h"
+#include "ui/place_fenetre.h"
 
 using namespace tarvine;
 using tarvine::test::Repondeur;
@@ -130,6 +133,7 @@ class FTarvineTest : public QObject {
   void expertjouedanslafenetre();
   void reflexionlaisselafenetrevivre();
   void menuspendantlareflexion();
+  void placeretenue();
 };
 
 void FTarvineTest::partie_data() {
@@ -635,6 +639,30 @@ void FTarvineTest::menuspendantlareflexion() {
   QCOMPARE(j.modeannonce, int16_t(0));
   QCOMPARE(j.statpartiesjoueur, parties);
   QCOMPARE(j.donneencours, int16_t(-1));
+}
+
+// The window's place comes back from its file and is written there on
+// quitting where the desktop lets the game place its windows; a Wayland
+// compositor places the window itself, and the file keeps the place an X11
+// session wrote, the zoom being written as everywhere.
+void FTarvineTest::placeretenue() {
+  Table t(0);
+  {
+    QFile f(FICHIER_FENETRE);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[fenetre]\nzoom=1\nx=123\ny=45\n");
+  }
+  Repondeur r;
+  commence(t, r);
+  F_Tarvine& f = t.fenetre;
+  if (placelibre()) QCOMPARE(f.pos(), QPoint(123, 45));
+  if (placelibre()) f.move(150, 60);
+  f.quitter();
+  QVERIFY(t.fini);
+  const QSettings lu(FICHIER_FENETRE, QSettings::IniFormat);
+  QCOMPARE(lu.value("fenetre/zoom").toString(), QString("1"));
+  const QPoint place(lu.value("fenetre/x").toInt(), lu.value("fenetre/y").toInt());
+  QCOMPARE(place, placelibre() ? f.pos() : QPoint(123, 45));
 }
 
 QTEST_MAIN(FTarvineTest)
