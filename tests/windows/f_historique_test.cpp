@@ -28,6 +28,7 @@
 #include "locale/langue.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux.h"
+#include "ui/centrage.h"
 #include "windows/f_historique.h"
 #include "windows/f_score.h"
 
@@ -514,12 +515,16 @@ void FHistoriqueTest::place() {
   const QString ou =
       QString("%1,%2 %3x%4").arg(vue.x()).arg(vue.y()).arg(vue.width()).arg(vue.height());
   QVERIFY2(vue.width() <= dispo.width() && vue.height() <= dispo.height(), qPrintable(ou));
-  QVERIFY2(dispo.adjusted(-8, -8, 8, 8).contains(vue), qPrintable(ou));
   QVERIFY2(vue.width() <= t.frameGeometry().width() + 8 &&
                vue.height() <= t.frameGeometry().height() + 8,
            qPrintable(ou));
-  if (dispo.contains(t.frameGeometry()))
-    QVERIFY2((vue.center() - t.frameGeometry().center()).manhattanLength() <= 8, qPrintable(ou));
+  // Where it is, where the desktop lets the game place it (a Wayland
+  // compositor tells no program).
+  if (placelibre()) {
+    QVERIFY2(dispo.adjusted(-8, -8, 8, 8).contains(vue), qPrintable(ou));
+    if (dispo.contains(t.frameGeometry()))
+      QVERIFY2((vue.center() - t.frameGeometry().center()).manhattanLength() <= 8, qPrintable(ou));
+  }
   QVERIFY2(colonne > texte && tete == colonne,
            qPrintable(QString("%1 %2").arg(colonne).arg(texte)));
 }

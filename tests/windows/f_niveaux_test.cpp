@@ -16,6 +16,7 @@
 #include "settings/fichier_icf.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux.h"
+#include "ui/centrage.h"
 #include "windows/f_niveaux.h"
 
 using namespace tarvine;
@@ -102,8 +103,11 @@ void FNiveauxTest::fenetresansmenusystemecentree() {
   });
   f.ouvre();
   QVERIFY(modal);
-  QVERIFY(qAbs(centre.x() - table.frameGeometry().center().x()) <= 3);
-  QVERIFY(qAbs(centre.y() - table.frameGeometry().center().y()) <= 3);
+  // Centred on the table where the desktop lets the game place it.
+  if (placelibre()) {
+    QVERIFY(qAbs(centre.x() - table.frameGeometry().center().x()) <= 3);
+    QVERIFY(qAbs(centre.y() - table.frameGeometry().center().y()) <= 3);
+  }
 }
 
 void FNiveauxTest::ouverturemontrelefichier() {

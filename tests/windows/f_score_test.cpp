@@ -15,6 +15,7 @@
 #include "settings/scores.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux.h"
+#include "ui/centrage.h"
 #include "windows/f_score.h"
 
 using namespace tarvine;
@@ -112,8 +113,11 @@ void FScoreTest::fenetre() {
     });
     f.ouvre();
     QVERIFY(f.isHidden());
-    QVERIFY(qAbs(centre.x() - table.frameGeometry().center().x()) <= 3);
-    QVERIFY(qAbs(centre.y() - table.frameGeometry().center().y()) <= 3);
+    // Centred on the table where the desktop lets the game place it.
+    if (placelibre()) {
+      QVERIFY(qAbs(centre.x() - table.frameGeometry().center().x()) <= 3);
+      QVERIFY(qAbs(centre.y() - table.frameGeometry().center().y()) <= 3);
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include "locale/langue.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux.h"
+#include "ui/centrage.h"
 #include "windows/f_mesplis.h"
 #include "windows/f_sonpli.h"
 
@@ -151,8 +152,11 @@ void ViewersTest::mesplis() {
   QCOMPARE(f.Plis[cartes - 1]->geometry().right(), f.width() - 1);
   QCOMPARE(f.Plis[1]->geometry().bottom(), f.height() - 1);
   for (int i = 0; i < 32; ++i) QCOMPARE(vus[i], i < cartes);
-  QVERIFY(qAbs(centre.x() - table.frameGeometry().center().x()) <= 3);
-  QVERIFY(qAbs(centre.y() - table.frameGeometry().center().y()) <= 3);
+  // Centred on the table where the desktop lets the game place it.
+  if (placelibre()) {
+    QVERIFY(qAbs(centre.x() - table.frameGeometry().center().x()) <= 3);
+    QVERIFY(qAbs(centre.y() - table.frameGeometry().center().y()) <= 3);
+  }
 }
 
 void ViewersTest::empilement() {
