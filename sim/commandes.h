@@ -3,7 +3,10 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
+
+#include "review/deroulement.h"
 
 namespace tarvine::sim {
 
@@ -18,8 +21,11 @@ struct OptionsPlay {
   bool trace = false;
   int parties = 1;
   int manches = 1;
-  std::string dir;       // empty: a fresh temporary directory
-  bool history = false;  // every deal also into <dir>/historique.sqlite
+  std::string dir;         // empty: a fresh temporary directory
+  bool history = false;    // every deal also into <dir>/historique.sqlite
+  std::string replayfrom;  // --replay-from D: the first deal is deal replaydeal of D's history
+  long replaydeal = 0;
+  std::optional<Deroulement> rejoue;  // that deal, read before the run
 };
 
 struct OptionsDuel {
@@ -33,6 +39,12 @@ struct OptionsDuel {
 int play(const OptionsPlay& o, std::ostream& out, std::ostream& err);
 // Plays the mirrored pairs of deals and writes the JSON lines; returns the exit status.
 int duel(const OptionsDuel& o, std::ostream& out, std::ostream& err);
+// Reads deal num of dir/historique.sqlite and checks that it replays; false
+// (with a one-line message) when it cannot be read or replayed.
+bool lisdonnehistorique(const std::string& dir, long num, Deroulement& d, int& langue,
+                        std::ostream& err);
+// Reviews deal num of dir/historique.sqlite; returns the exit status.
+int review(const std::string& dir, long num, std::ostream& out, std::ostream& err);
 // Reads one position and writes the computer's valuation of it.
 int valeurs(std::istream& in, std::ostream& out, std::ostream& err);
 

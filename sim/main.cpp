@@ -15,6 +15,8 @@ int usage() {
                "                         [--player random|first|expert]\n"
                "                         [--announce] [--exchange] [--trace] [--dir D]\n"
                "                         [--history] [--parties 1|3|5] [--manches 1|2|3]\n"
+               "                         [--replay-from D --deal K]\n"
+               "       tarvine-sim review --dir D --deal K\n"
                "       tarvine-sim duel --seed S --pairs N --a A --b B [--trace]\n"
                "       tarvine-sim valeurs < position.json\n";
   return 2;
@@ -73,6 +75,34 @@ int duel(int argc, char** argv) {
   return tarvine::sim::duel(o, std::cout, std::cerr);
 }
 
+// tarvine-sim review --dir D --deal K
+int review(int argc, char** argv) {
+  std::string dir;
+  long num = 0;
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    const char* valeur = i + 1 < argc ? argv[i + 1] : nullptr;
+    if (a == "--dir" && valeur) {
+      dir = valeur;
+      ++i;
+    } else if (a == "--deal" && valeur) {
+      if (!entier(valeur, 1, 1L << 62, num)) {
+        std::cerr << "tarvine-sim: --deal expects a positive number\n";
+        return 2;
+      }
+      ++i;
+    } else {
+      std::cerr << "tarvine-sim: unknown option " << a << "\n";
+      return 2;
+    }
+  }
+  if (dir.empty() || num == 0) {
+    std::cerr << "tarvine-sim: review needs --dir and --deal\n";
+    return 2;
+  }
+  return tarvine::sim::review(dir, num, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,6 +114,7 @@ int main(int argc, char** argv) {
     return tarvine::sim::valeurs(std::cin, std::cout, std::cerr);
   }
   if (commande == "duel") return duel(argc, argv);
+  if (commande == "review") return review(argc, argv);
   if (commande != "play") return usage();
 
   tarvine::sim::OptionsPlay o;
@@ -135,6 +166,14 @@ int main(int argc, char** argv) {
       o.trace = true;
     } else if (a == "--history") {
       o.history = true;
+    } else if (a == "--replay-from") {
+      if (!valeur) return erreur("a directory");
+      o.replayfrom = valeur;
+      ++i;
+    } else if (a == "--deal") {
+      if (!valeur || !entier(valeur, 1, 1L << 62, v)) return erreur("a positive number");
+      o.replaydeal = v;
+      ++i;
     } else {
       std::cerr << "tarvine-sim: unknown option " << a << "\n";
       return usage();
@@ -147,6 +186,17 @@ int main(int argc, char** argv) {
   if (o.history && o.dir.empty()) {
     std::cerr << "tarvine-sim: --history needs --dir\n";
     return 2;
+  }
+  if (o.replayfrom.empty() != (o.replaydeal == 0)) {
+    std::cerr << "tarvine-sim: --replay-from and --deal go together\n";
+    return 2;
+  }
+  if (!o.replayfrom.empty()) {
+    tarvine::Deroulement d;
+    int langue = 0;
+    if (!tarvine::sim::lisdonnehistorique(o.replayfrom, o.replaydeal, d, langue, std::cerr))
+      return 2;
+    o.rejoue = d;
   }
   return tarvine::sim::play(o, std::cout, std::cerr);
 }

@@ -209,6 +209,11 @@ PartieSim::PartieSim(const OptionsPlay& o, std::ostream& out)
 PartieSim::~PartieSim() = default;
 
 bool PartieSim::demarre() {
+  // The deal played again: its pack, and its first lead drawn so.
+  if (o_.rejoue && donnes == 0) {
+    jeu_.paquetsuivant = identitespaquet(*o_.rejoue);
+    hasard_.imposeprochain(o_.rejoue->premier == 0 ? 0.75 : 0.25);
+  }
   initdebutpartie(jeu_);
   return true;
 }

@@ -34,11 +34,16 @@ int secours(const Jeu& jeu, const std::array<bool, 5>& permises) {
 // was thinking (a new deal, a new match).
 constexpr int ANNULE = -2;
 
-int choixexpert(Jeu& jeu) {
+// The Expert takes the turned-up card with the trump seven before it thinks.
+void echangeexpert(Jeu& jeu) {
   if (cartesrestantes(jeu) > 0 && jeu.septechange == 0 && ordiasept(jeu)) {
     ordiechangesept(jeu);
     strategieordi(jeu);
   }
+}
+
+int choixexpert(Jeu& jeu) {
+  echangeexpert(jeu);
   const int16_t encours = jeu.donneencours;
   const int16_t plis = jeu.nbplis;
   const expert::Decision d = decisionexpert(jeu, 1);
@@ -70,7 +75,10 @@ void tourordi(Jeu& jeu) {
     jeu.table.devant(L_carteordi);
   }
   int s;
-  if (jeu.niveau == 4) {
+  if (jeu.carteimposee) {
+    if (jeu.niveau == 4) echangeexpert(jeu);
+    s = jeu.carteimposee(jeu);
+  } else if (jeu.niveau == 4) {
     s = choixexpert(jeu);
   } else {
     const auto permises = cartespermises(jeu);

@@ -32,6 +32,10 @@ struct BilanDonne {
   int32_t match = 0;
   int nbparties = 1, nbmanches = 1;
   int gagnantmatch = -1;
+  // The deal kept whole (review/deroulement.h), empty when it could not be;
+  // and whether it was a recorded deal played again.
+  std::string deroulement;
+  bool rejeu = false;
   bool operator==(const BilanDonne&) const = default;
 };
 

@@ -94,6 +94,11 @@ void nouvelledonne(Jeu& jeu) {
 
   jeu.hasard.reseme();
   melange(jeu);
+  jeu.rejouee = jeu.paquetsuivant.has_value();
+  if (jeu.paquetsuivant) {
+    for (int i = 0; i < 32; ++i) jeu.paquet[i].identite = (*jeu.paquetsuivant)[i];
+    jeu.paquetsuivant.reset();
+  }
   for (auto& ligne : jeu.paquet) {
     const Carte c = cartedidentite(ligne.identite);
     ligne.rang = c.rang;

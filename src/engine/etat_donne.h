@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "engine/carte.h"
 #include "engine/dimensions.h"
@@ -45,6 +46,11 @@ struct EtatDonne {
   int16_t nbcartesjoueur = 0, nbcartesordi = 0;
   int16_t gagnantpli = 0;              // 0 none, 1 the player collects, 2 the computer does
   double hauteurpli = HAUT_REPOS_PLI;  // twips
+
+  // When set, the next deal is dealt from these identities (rows 0..31)
+  // instead of a shuffled pack: a deal played again. Used once.
+  std::optional<std::array<int8_t, 32>> paquetsuivant;
+  bool rejouee = false;  // the deal being played was dealt so
 
   char atout() const { return talon.couleur; }
 };

@@ -22,34 +22,41 @@ void JournalBilan::donne() {
   remet();
   encours_ = true;
   bilan_.premier = jeu_.ordicommence != 0 ? 1 : 0;
+  enregistreur_.debut(jeu_);
   if (suivant_) suivant_->donne();
 }
 
 void JournalBilan::pioche(int camp, const Carte& c, int slot, int ligne) {
+  enregistreur_.ajoute(Enregistreur::pioche(camp, c, slot, ligne));
   if (suivant_) suivant_->pioche(camp, c, slot, ligne);
 }
 
 void JournalBilan::joue(int camp, const Carte& c, int slot, const std::array<Carte, 5>& main,
                         int pli) {
+  enregistreur_.ajoute(Enregistreur::joue(camp, c, slot, pli));
   if (suivant_) suivant_->joue(camp, c, slot, main, pli);
 }
 
 void JournalBilan::refuse(int camp, const Carte& c, int slot) {
+  enregistreur_.ajoute(Enregistreur::refuse(camp, c, slot));
   if (suivant_) suivant_->refuse(camp, c, slot);
 }
 
 void JournalBilan::pli(int num, int gagnant) {
+  enregistreur_.ajoute(Enregistreur::pli(num, gagnant));
   if (suivant_) suivant_->pli(num, gagnant);
 }
 
 void JournalBilan::echange(int camp, const Carte& sept, const Carte& talon) {
   if (encours_) bilan_.echangesept = camp;
+  enregistreur_.ajoute(Enregistreur::echange(camp, sept, talon));
   if (suivant_) suivant_->echange(camp, sept, talon);
 }
 
 void JournalBilan::annonce(int camp, const char* type, const std::vector<Carte>& cartes,
                            int points) {
   if (encours_) bilan_.annonces.push_back({camp, type, points});
+  enregistreur_.ajoute(Enregistreur::annonce(camp, type, cartes, points));
   if (suivant_) suivant_->annonce(camp, type, cartes, points);
 }
 
@@ -68,6 +75,9 @@ void JournalBilan::fin() {
     bilan_.match = j.numeromatch;
     bilan_.nbparties = j.nbparties;
     bilan_.nbmanches = j.nbmanches;
+    enregistreur_.fin(j);
+    bilan_.deroulement = textederoulement(enregistreur_.deroulement());
+    bilan_.rejeu = j.rejouee;
     encours_ = false;
     finie_ = true;
   }

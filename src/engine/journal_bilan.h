@@ -7,6 +7,7 @@
 
 #include "engine/bilan_donne.h"
 #include "engine/jeu.h"
+#include "review/enregistreur.h"
 
 namespace tarvine {
 
@@ -45,9 +46,10 @@ class JournalBilan : public Journal {
   Historien& historien_;
   Journal* suivant_;
   BilanDonne bilan_;
-  bool encours_ = false;  // a deal is being followed
-  bool finie_ = false;    // it is over, not handed over yet
-  bool prevenu_ = false;  // the player was told of a trouble this session
+  Enregistreur enregistreur_;  // the deal kept whole
+  bool encours_ = false;       // a deal is being followed
+  bool finie_ = false;         // it is over, not handed over yet
+  bool prevenu_ = false;       // the player was told of a trouble this session
 };
 
 }  // namespace tarvine

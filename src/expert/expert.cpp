@@ -124,10 +124,25 @@ uint64_t grainepour(const Vue& v, uint64_t graine) {
   return h;
 }
 
-Decision decide(const Vue& v, uint64_t graine, const Reglages& r) {
-  Decision d;
+namespace {
+
+// Every card the side may play, weighed over the sampled worlds.
+struct Evaluation {
+  int n = 0;  // cards it may play (0: none, or no world fits the view)
+  std::array<int, 10> coups{};
+  std::array<double, 10> somme{};   // the weighed value of each, for the side
+  std::array<double, 10> gagnes{};  // the weight of the worlds where it wins the deal
+  double poids = 0;                 // the weight of all the worlds searched
+  Position modele, racine;
+  int nlegaux = 0;
+  long noeuds = 0;
+};
+
+// cherche false: the cards only, no search when there is one.
+Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujours) {
+  Evaluation e;
   Inconnues in;
-  if (!inconnues(v, in)) return d;
+  if (!inconnues(v, in)) return e;
 
   HasardRapide h(grainepour(v, graine));
   // Once the stock is used up every card not seen is in the opponent's hand;
@@ -143,32 +158,18 @@ Decision decide(const Vue& v, uint64_t graine, const Reglages& r) {
                              : std::max(1, finale ? r.mondesfinaux : r.mondes);
 
   // The moves at the root do not depend on the world: the side's own hand.
-  Position modele = tous ? mondes[0] : tiremonde(v, in, h);
-  Position racine = modele;
-  avantdejouerracine(v, racine);
-  const uint32_t legaux = coupslegaux(racine);
-  const int nlegaux = nombre(legaux);
-  if (nlegaux == 0) return d;
-  std::array<int, 10> coups{};
-  int n = 0;
-  for (uint32_t m = legaux; m; m &= m - 1) coups[n++] = premier(m);
-
-  auto choisit = [&](int k) {
-    d.slot = slotde(v, k);
-    // A card taken with the seven is not in the view's slots yet: the
-    // seven's slot then holds it after the exchange.
-    if (d.slot < 0) d.slot = slotde(v, modele.atout * 8);
-    d.raison = raisonde(v, racine, k, nlegaux);
-  };
-  if (n == 1) {
-    choisit(coups[0]);
-    return d;
-  }
+  e.modele = tous ? mondes[0] : tiremonde(v, in, h);
+  e.racine = e.modele;
+  avantdejouerracine(v, e.racine);
+  const uint32_t legaux = coupslegaux(e.racine);
+  e.nlegaux = nombre(legaux);
+  if (e.nlegaux == 0) return e;
+  for (uint32_t m = legaux; m; m &= m - 1) e.coups[e.n++] = premier(m);
+  if (e.n == 1 && !toujours) return e;
 
   const int plis = finale ? JUSQUALAFIN : r.plis;
   auto recherche = std::make_unique<Recherche>();
   recherche->bonus = r.gain * ECHELLE;
-  std::array<double, 10> somme{};
   const int signe = v.camp == 1 ? 1 : -1;
   const int depart = (v.points[1] - v.points[0]) * ECHELLE;
   // While the stock lasts the search stops on an estimate of the points:
@@ -179,27 +180,74 @@ Decision decide(const Vue& v, uint64_t graine, const Reglages& r) {
     const double avance = static_cast<double>(depart + valeur) / (r.ecart * ECHELLE);
     return valeur + r.enjeu * ECHELLE * std::tanh(avance);
   };
+  // The side's lead at the end of the deal, as far as the search tells:
+  // searched to the end the value holds the bonus of the deal won.
+  auto gagne = [&](int valeur) {
+    const int total = depart + valeur;
+    int avance = total;
+    if (finale) avance = total - recherche->bonus > 0 ? 1 : total + recherche->bonus < 0 ? -1 : 0;
+    return signe * avance > 0;
+  };
   for (int w = 0; w < nmondes; ++w) {
-    Position p = tous ? mondes[static_cast<size_t>(w)] : w == 0 ? modele : tiremonde(v, in, h);
+    Position p = tous ? mondes[static_cast<size_t>(w)] : w == 0 ? e.modele : tiremonde(v, in, h);
     const double poids = vraisemblance(v, p, r.oubli);
     if (poids <= 0) continue;
+    e.poids += poids;
     recherche->nouveaumonde();
     avantdejouerracine(v, p);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < e.n; ++i) {
       Position q = p;
-      if (!(q.main[v.camp] & bit(coups[i]))) continue;
-      const int g = joue(q, coups[i]) * ECHELLE;
+      if (!(q.main[v.camp] & bit(e.coups[i]))) continue;
+      const int g = joue(q, e.coups[i]) * ECHELLE;
       const int finpli = q.table < 0 ? 1 : 0;
-      somme[i] += poids * signe *
-                  utilite(g + recherche->valeur(q, plis - finpli, -30000, 30000, depart + g));
+      const int valeur = g + recherche->valeur(q, plis - finpli, -30000, 30000, depart + g);
+      e.somme[i] += poids * signe * utilite(valeur);
+      if (gagne(valeur)) e.gagnes[i] += poids;
     }
   }
-  d.noeuds = recherche->noeuds;
+  e.noeuds = recherche->noeuds;
+  return e;
+}
+
+int meilleurde(const Evaluation& e) {
   int meilleur = 0;
-  for (int i = 1; i < n; ++i)
-    if (somme[i] > somme[meilleur]) meilleur = i;
-  choisit(coups[meilleur]);
+  for (int i = 1; i < e.n; ++i)
+    if (e.somme[i] > e.somme[meilleur]) meilleur = i;
+  return meilleur;
+}
+
+}  // namespace
+
+Decision decide(const Vue& v, uint64_t graine, const Reglages& r) {
+  Decision d;
+  const Evaluation e = evalue(v, graine, r, false);
+  if (e.n == 0) return d;
+  const int k = e.coups[meilleurde(e)];
+  d.slot = slotde(v, k);
+  // A card taken with the seven is not in the view's slots yet: the
+  // seven's slot then holds it after the exchange.
+  if (d.slot < 0) d.slot = slotde(v, e.modele.atout * 8);
+  d.raison = raisonde(v, e.racine, k, e.nlegaux);
+  d.noeuds = e.noeuds;
   return d;
+}
+
+std::vector<Jugement> juge(const Vue& v, uint64_t graine, const Reglages& r) {
+  std::vector<Jugement> j;
+  const Evaluation e = evalue(v, graine, r, true);
+  const double poids = e.poids > 0 ? e.poids : 1;
+  for (int i = 0; i < e.n; ++i) {
+    Jugement x;
+    x.carte = carte(e.coups[i]);
+    x.points = e.somme[i] / poids / ECHELLE;
+    x.chance = e.gagnes[i] / poids;
+    x.raison = raisonde(v, e.racine, e.coups[i], e.nlegaux);
+    j.push_back(x);
+  }
+  // The best first.
+  std::stable_sort(j.begin(), j.end(),
+                   [](const Jugement& a, const Jugement& b) { return a.points > b.points; });
+  return j;
 }
 
 }  // namespace tarvine::expert

@@ -61,6 +61,19 @@ struct Decision {
 // The card to play. graine seeds the sampled worlds.
 Decision decide(const Vue& v, uint64_t graine, const Reglages& r = Reglages{});
 
+// What each card the side may play is worth from its view: its points to
+// the end of the deal as the Expert weighs them (a deal won searched to the
+// end counts `gain` more), its chance to win the deal, and why it would be
+// played. The best first; the card preferred is the one decide plays, for
+// the same seed. Empty when the view fits no world.
+struct Jugement {
+  Carte carte;
+  double points = 0;
+  double chance = 0;
+  Raison raison = Raison::Aucune;
+};
+std::vector<Jugement> juge(const Vue& v, uint64_t graine, const Reglages& r = Reglages{});
+
 // Why the side would play the card of slot, as the hint says it.
 Raison raisonpour(const Vue& v, int slot);
 

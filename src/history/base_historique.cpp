@@ -51,6 +51,12 @@ const QStringList& migrations() {
       "CREATE INDEX donnes_niveau ON donnes(niveau, id);",
       // 1 -> 2: the count of each announcement by side, read from the index alone.
       "CREATE INDEX annonces_type ON annonces(type, camp);",
+      // 2 -> 3: each deal kept whole, to be reviewed and played again; the
+      // deals played again are marked. Older deals have no row there.
+      "CREATE TABLE deroulements ("
+      " donne INTEGER PRIMARY KEY REFERENCES donnes(id),"
+      " texte TEXT NOT NULL);"
+      "ALTER TABLE donnes ADD COLUMN rejeu INTEGER NOT NULL DEFAULT 0;",
   };
   return pas;
 }
@@ -249,8 +255,8 @@ Ecriture BaseHistorique::ecris(const BilanDonne& b, const QString& edition) {
     (a.camp == 0 ? annoncesjoueur : annoncesordi) += a.points;
   q.prepare(QStringLiteral(
       "INSERT INTO donnes (fin, edition, langue, niveau, premier, pointsjoueur, pointsordi, "
-      "gagnant, annoncesjoueur, annoncesordi, sept, plis, match) "
-      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+      "gagnant, annoncesjoueur, annoncesordi, sept, plis, match, rejeu) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   q.addBindValue(fin);
   q.addBindValue(edition);
   q.addBindValue(b.langue == 1 ? QStringLiteral("en") : QStringLiteral("fr"));
@@ -264,8 +270,15 @@ Ecriture BaseHistorique::ecris(const BilanDonne& b, const QString& edition) {
   q.addBindValue(b.echangesept < 0 ? QVariant() : QVariant(camp(b.echangesept)));
   q.addBindValue(b.plis);
   q.addBindValue(idmatch_);
+  q.addBindValue(b.rejeu ? 1 : 0);
   if (!q.exec()) return echec(q.lastError());
   const qint64 iddonne = q.lastInsertId().toLongLong();
+  if (!b.deroulement.empty()) {
+    q.prepare(QStringLiteral("INSERT INTO deroulements (donne, texte) VALUES (?, ?)"));
+    q.addBindValue(iddonne);
+    q.addBindValue(QString::fromStdString(b.deroulement));
+    if (!q.exec()) return echec(q.lastError());
+  }
   if (!b.annonces.empty()) {
     q.prepare(
         QStringLiteral("INSERT INTO annonces (donne, camp, type, points) VALUES (?, ?, ?, ?)"));

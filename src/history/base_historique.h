@@ -11,7 +11,7 @@
 namespace tarvine {
 
 // The version of the tables this program writes (PRAGMA user_version).
-constexpr int VERSION_HISTORIQUE = 2;
+constexpr int VERSION_HISTORIQUE = 3;
 
 enum class Ouverture {
   Prete,         // open, tables up to date

@@ -190,7 +190,59 @@ ResumeHistorique lishistorique(const QString& chemin, int points, int dernieres)
       }
     }
     if (a.lastError().isValid()) return illisible();
+    // Files of older versions have neither; their deals are not whole.
+    std::map<qint64, DonneLue*> parid;
+    for (DonneLue& x : r.dernieres) parid[x.id] = &x;
+    QSqlQuery e = l.requete();
+    e.prepare(QStringLiteral("SELECT donne FROM deroulements WHERE donne >= ?"));
+    e.addBindValue(r.dernieres.back().id);
+    if (e.exec()) {
+      while (e.next()) {
+        const auto it = parid.find(e.value(0).toLongLong());
+        if (it != parid.end()) it->second->entiere = true;
+      }
+    }
+    QSqlQuery j = l.requete();
+    j.prepare(QStringLiteral("SELECT id FROM donnes WHERE id >= ? AND rejeu != 0"));
+    j.addBindValue(r.dernieres.back().id);
+    if (j.exec()) {
+      while (j.next()) {
+        const auto it = parid.find(j.value(0).toLongLong());
+        if (it != parid.end()) it->second->rejeu = true;
+      }
+    }
   }
+  return r;
+}
+
+DonneEntiere lisdonneentiere(const QString& chemin, qint64 id) {
+  DonneEntiere r;
+  const QFileInfo info(chemin);
+  if (!info.exists() || vide(info)) return r;
+  if (!info.isFile()) {
+    r.lisible = false;
+    return r;
+  }
+  Lecture l(chemin);
+  if (!l.ouverte()) {
+    r.lisible = false;
+    return r;
+  }
+  QSqlQuery q = l.requete();
+  q.prepare(QStringLiteral("SELECT langue FROM donnes WHERE id = ?"));
+  q.addBindValue(id);
+  if (!q.exec()) {
+    r.lisible = false;
+    return r;
+  }
+  if (!q.next()) return r;
+  r.trouvee = true;
+  r.langue = q.value(0).toString() == QLatin1String("en") ? 1 : 0;
+  QSqlQuery t = l.requete();
+  t.prepare(QStringLiteral("SELECT texte FROM deroulements WHERE donne = ?"));
+  t.addBindValue(id);
+  // A file of an older version has no such table: the deal is not whole.
+  if (t.exec() && t.next()) r.texte = t.value(0).toString().toStdString();
   return r;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace tarvine {
@@ -27,6 +28,8 @@ struct DonneLue {
   int plis = 0;
   qint64 match = 0;
   QString gagnantmatch;  // empty while the match goes on
+  bool entiere = false;  // kept whole: it can be reviewed and played again
+  bool rejeu = false;    // it was a deal played again
 };
 
 // Width of the classes of the points chart.
@@ -49,6 +52,15 @@ struct ResumeHistorique {
 
 // Reads the file without changing it; a missing file is an empty history.
 ResumeHistorique lishistorique(const QString& chemin, int points = 400, int dernieres = 100);
+
+// One deal kept whole, as review/deroulement.h reads it.
+struct DonneEntiere {
+  bool lisible = true;   // false when the file cannot be read
+  bool trouvee = false;  // the file has this deal
+  std::string texte;     // empty when the deal was not kept whole
+  int langue = 0;        // 0 French, 1 English
+};
+DonneEntiere lisdonneentiere(const QString& chemin, qint64 id);
 
 // Writes the whole history as CSV (UTF-8, a header row); false on failure.
 bool exportecsv(const QString& chemin, const QString& fichiercsv);

@@ -23,6 +23,7 @@ void chargelangue(Textes& textes, int16_t langue) {
   else
     return;
   texteshistorique(textes.fenetrehistorique, langue);
+  textesrevue(textes.revue, langue);
   textes.langue = langue;
 }
 

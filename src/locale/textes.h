@@ -232,6 +232,21 @@ struct TextesHistorique {
   bool operator==(const TextesHistorique&) const = default;
 };
 
+// The review of a deal: why a card was a mistake, why a deal cannot be
+// reviewed or played again.
+struct TextesRevue {
+  // By expert::Raison of the card preferred: "il fallait prendre le dix"...
+  std::array<std::string, 13> raisons{};
+  // A combination the card played broke without announcing it: mariage,
+  // tierce, quarteron, quinte; %1 its suit (datout, or de and the suit's name).
+  std::array<std::string, 4> annonces{};
+  std::string datout, de;
+  // By Refus 1..6: not kept whole, newer version, unreadable, cut short, a
+  // card twice, does not replay as recorded (%1: the trick).
+  std::array<std::string, 7> refus{};
+  bool operator==(const TextesRevue&) const = default;
+};
+
 // What a screen reader says of the table. "%1" stands for a card's name or
 // a number.
 struct TextesLecteur {
@@ -289,6 +304,7 @@ struct Textes {
   TextesSonpli fenetresonpli;
   TextesAide fenetreaide;
   TextesHistorique fenetrehistorique;
+  TextesRevue revue;
   TextesLecteur lecteur;
 
   bool operator==(const Textes&) const = default;
