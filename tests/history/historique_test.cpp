@@ -186,29 +186,87 @@ TEST(Historique, DealsAndTheirMatchAreKeptAcrossRuns) {
             "etarvine fr ordi 20 50 2027-01-15T08:00:01Z");
 }
 
-TEST(Historique, AFileOfTheFirstVersionIsBroughtUpToDateWithItsDeals) {
+TEST(Historique, FilesOfEarlierVersionsAreBroughtUpToDateWithTheirDeals) {
+  // As each version left it: the first without the index of the
+  // announcements by type, neither without the deals kept whole.
+  const struct {
+    int version;
+    QStringList retire;
+  } versions[] = {
+      {1,
+       {"DROP TABLE deroulements", "ALTER TABLE donnes DROP COLUMN rejeu",
+        "DROP INDEX annonces_type", "PRAGMA user_version = 1"}},
+      {2,
+       {"DROP TABLE deroulements", "ALTER TABLE donnes DROP COLUMN rejeu",
+        "PRAGMA user_version = 2"}},
+  };
+  for (const auto& v : versions) {
+    SCOPED_TRACE(v.version);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("historique.sqlite");
+    {
+      BaseHistorique b(chemin, "premiere");
+      ASSERT_EQ(b.ouvre(), Ouverture::Prete);
+      ASSERT_EQ(b.ecris(bilan(1), "tarvine"), Ecriture::Faite);
+    }
+    base(chemin, v.retire);
+    {
+      // Read as it is, before any deal brings it up to date.
+      const ResumeHistorique r = lishistorique(chemin);
+      ASSERT_EQ(r.dernieres.size(), 1u);
+      EXPECT_FALSE(r.dernieres[0].entiere);
+      const DonneEntiere e = lisdonneentiere(chemin, 1);
+      EXPECT_TRUE(e.lisible && e.trouvee);
+      EXPECT_TRUE(e.texte.empty());
+    }
+    {
+      BilanDonne b = bilan(2);
+      b.deroulement = "deroulement 1\n";
+      b.rejeu = true;
+      HistoriqueSqlite h(chemin, "tarvine");
+      h.enregistre(b);
+      ASSERT_TRUE(h.attendsvide(60s));
+      EXPECT_EQ(h.alerte(), AlerteHistorique::Aucune);
+    }
+    EXPECT_EQ(valeur(chemin, "PRAGMA user_version").toInt(), VERSION_HISTORIQUE);
+    EXPECT_EQ(valeur(chemin, "SELECT count(*) FROM donnes").toInt(), 2);
+    EXPECT_EQ(
+        valeur(chemin, "SELECT count(*) FROM sqlite_master WHERE name = 'annonces_type'").toInt(),
+        1);
+    const ResumeHistorique r = lishistorique(chemin);
+    EXPECT_EQ(r.annonces.at("quinte"), (std::array<int, 2>{0, 2}));
+    EXPECT_EQ(r.annonces.at("mariage"), (std::array<int, 2>{2, 0}));
+    ASSERT_EQ(r.dernieres.size(), 2u);
+    EXPECT_TRUE(r.dernieres[0].entiere && r.dernieres[0].rejeu);
+    EXPECT_FALSE(r.dernieres[1].entiere || r.dernieres[1].rejeu);
+    EXPECT_EQ(lisdonneentiere(chemin, 2).texte, "deroulement 1\n");
+    EXPECT_TRUE(lisdonneentiere(chemin, 1).texte.empty());
+    EXPECT_FALSE(lisdonneentiere(chemin, 3).trouvee);
+  }
+}
+
+TEST(Historique, AFileOfANewerVersionIsReadAndLeftAlone) {
   QTemporaryDir dossier;
   const QString chemin = dossier.filePath("historique.sqlite");
   {
-    BaseHistorique b(chemin, "premiere");
-    ASSERT_EQ(b.ouvre(), Ouverture::Prete);
-    ASSERT_EQ(b.ecris(bilan(1), "tarvine"), Ecriture::Faite);
+    BilanDonne b = bilan(1);
+    b.deroulement = "deroulement 1\n";
+    BaseHistorique h(chemin, "avant");
+    ASSERT_EQ(h.ouvre(), Ouverture::Prete);
+    ASSERT_EQ(h.ecris(b, "tarvine"), Ecriture::Faite);
   }
-  // As the first version left it: no index of the announcements by type.
-  base(chemin, {"DROP INDEX annonces_type", "PRAGMA user_version = 1"});
+  base(chemin,
+       {"PRAGMA journal_mode = DELETE", "CREATE TABLE venir (x)", "PRAGMA user_version = 99"});
+  const QByteArray avant = contenu(chemin);
+  EXPECT_EQ(lishistorique(chemin).dernieres.size(), 1u);
+  EXPECT_EQ(lisdonneentiere(chemin, 1).texte, "deroulement 1\n");
   {
     HistoriqueSqlite h(chemin, "tarvine");
     h.enregistre(bilan(2));
-    ASSERT_TRUE(h.attendsvide(60s));
-    EXPECT_EQ(h.alerte(), AlerteHistorique::Aucune);
+    h.attendsvide(60s);
+    EXPECT_EQ(h.alerte(), AlerteHistorique::TropRecente);
   }
-  EXPECT_EQ(valeur(chemin, "PRAGMA user_version").toInt(), VERSION_HISTORIQUE);
-  EXPECT_EQ(valeur(chemin, "SELECT count(*) FROM donnes").toInt(), 2);
-  EXPECT_EQ(
-      valeur(chemin, "SELECT count(*) FROM sqlite_master WHERE name = 'annonces_type'").toInt(), 1);
-  const ResumeHistorique r = lishistorique(chemin);
-  EXPECT_EQ(r.annonces.at("quinte"), (std::array<int, 2>{0, 2}));
-  EXPECT_EQ(r.annonces.at("mariage"), (std::array<int, 2>{2, 0}));
+  EXPECT_EQ(contenu(chemin), avant);
 }
 
 TEST(Historique, AFileHeldByAnotherProgramIsWaitedFor) {
@@ -393,12 +451,101 @@ TEST(Historique, TheSimulatorKeepsEveryDealItPlays) {
   for (const auto& [type, n] : r.annonces) annonces += n[0] + n[1];
   EXPECT_EQ(annonces, trace.count("\"ev\":\"annonce\""));
 
+  // Every deal kept whole, none marked as played again.
+  EXPECT_EQ(valeur(chemin, "SELECT count(*) FROM deroulements").toInt(), 300);
+  EXPECT_EQ(valeur(chemin, "SELECT count(*) FROM donnes WHERE rejeu != 0").toInt(), 0);
+  EXPECT_TRUE(r.dernieres.front().entiere);
+
   const QString csv = avec.filePath("export.csv");
   ASSERT_TRUE(exportecsv(chemin, csv));
   const QList<QByteArray> lignes = contenu(csv).split('\n');
   ASSERT_EQ(lignes.size(), 302);  // header, 300 deals, and the last line's end
   EXPECT_TRUE(lignes[0].startsWith("id,fin,edition,langue,niveau"));
   EXPECT_TRUE(lignes[300].startsWith("300,"));
+}
+
+// Runs tarvine-sim; its exit status, standard output and error.
+struct Execution {
+  int code = -1;
+  QByteArray out, err;
+};
+Execution lance(const QStringList& arguments) {
+  QProcess p;
+  p.start(TARVINE_SIM, arguments);
+  Execution e;
+  if (!p.waitForFinished(240000)) return e;
+  e.code = p.exitCode();
+  e.out = p.readAllStandardOutput();
+  e.err = p.readAllStandardError();
+  return e;
+}
+
+QList<QByteArray> lignesavec(const QByteArray& texte, const QByteArray& mot) {
+  QList<QByteArray> r;
+  for (const QByteArray& l : texte.split('\n'))
+    if (l.contains(mot)) r << l;
+  return r;
+}
+
+TEST(Historique, TheSimulatorReviewsAndReplaysTheDealsItKept) {
+  QTemporaryDir dossier;
+  const QString d = dossier.path();
+  const QByteArray trace = sim({"play", "--seed", "4", "--deals", "2", "--announce", "--trace",
+                                "--dir", d, "--history"});
+  const QList<QByteArray> donnes = lignesavec(trace, "\"ev\":\"donne\"");
+  ASSERT_EQ(donnes.size(), 2);
+
+  // One line per card the player played, then the summary that adds them up.
+  const Execution r = lance({"review", "--dir", d, "--deal", "2"});
+  ASSERT_EQ(r.code, 0) << r.err.toStdString();
+  QList<QByteArray> lignes = r.out.split('\n');
+  lignes.removeAll({});
+  ASSERT_GE(lignes.size(), 2);
+  const QRegularExpression decision(
+      R"re(^\{"ev":"decision","pli":(\d+),"carte":"\w\w","preferee":"\w\w","perdus":(\d+),)re"
+      R"re("chance":\{"jouee":[01]\.\d\d,"preferee":[01]\.\d\d\},"raison":"[^"]*"\}$)re");
+  int perdus = 0, erreurs = 0;
+  for (int i = 0; i + 1 < lignes.size(); ++i) {
+    const auto m = decision.match(QString::fromUtf8(lignes[i]));
+    ASSERT_TRUE(m.hasMatch()) << lignes[i].toStdString();
+    perdus += m.captured(2).toInt();
+    erreurs += m.captured(2).toInt() >= 10;
+    EXPECT_EQ(m.captured(2).toInt() >= 10, !lignes[i].endsWith("\"raison\":\"\"}"));
+  }
+  EXPECT_EQ(lignes.last(), QString("{\"ev\":\"resume\",\"donne\":2,\"decisions\":%1,"
+                                   "\"erreurs\":%2,\"perdus\":%3}")
+                               .arg(lignes.size() - 1)
+                               .arg(erreurs)
+                               .arg(perdus)
+                               .toUtf8());
+
+  // The same pack and first lead again, marked as played again.
+  const QByteArray rejeu = sim({"play", "--seed", "9", "--deals", "1", "--trace", "--replay-from",
+                                d, "--deal", "2", "--dir", d, "--history"});
+  const QList<QByteArray> premiere = lignesavec(rejeu, "\"ev\":\"donne\"");
+  ASSERT_EQ(premiere.size(), 1);
+  EXPECT_EQ(premiere[0].mid(premiere[0].indexOf("\"premier\"")),
+            donnes[1].mid(donnes[1].indexOf("\"premier\"")));
+  EXPECT_EQ(valeur(d + "/historique.sqlite", "SELECT group_concat(rejeu) FROM donnes").toString(),
+            "0,0,1");
+
+  // Refused with one line and status 2: no such deal, a deal kept before
+  // deals were kept whole, a record damaged.
+  base(d + "/historique.sqlite", {"DELETE FROM deroulements WHERE donne = 1",
+                                  "UPDATE deroulements SET texte = substr(texte, 1, 300) "
+                                  "WHERE donne = 2"});
+  for (const char* num : {"1", "2", "9"}) {
+    SCOPED_TRACE(num);
+    for (const QStringList& a : {QStringList{"review", "--dir", d, "--deal", num},
+                                 QStringList{"play", "--seed", "1", "--deals", "1",
+                                             "--replay-from", d, "--deal", num}}) {
+      const Execution e = lance(a);
+      EXPECT_EQ(e.code, 2);
+      EXPECT_TRUE(e.out.isEmpty());
+      EXPECT_EQ(e.err.count('\n'), 1) << e.err.toStdString();
+    }
+  }
+  EXPECT_EQ(lance({"review", "--dir", d, "--deal", "3"}).code, 0);
 }
 
 TEST(Historique, AMissingFileReadsAsAnEmptyHistory) {

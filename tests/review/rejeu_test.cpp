@@ -1,0 +1,277 @@
+// Deals kept whole: written as they are played, read back, played again
+// exactly, and refused with their reason when the record is bad.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "commandes.h"
+#include "locale/langue.h"
+#include "partie_sim.h"
+#include "review/enregistreur.h"
+#include "review/rejeu.h"
+#include "review/revue.h"
+
+namespace tarvine {
+namespace {
+
+// Writes down every deal of a run, as the history's observer does.
+class Greffier : public Journal {
+ public:
+  explicit Greffier(const Jeu& jeu) : jeu_(jeu) {}
+  void donne() override { e_.debut(jeu_); }
+  void pioche(int camp, const Carte& c, int slot, int ligne) override {
+    e_.ajoute(Enregistreur::pioche(camp, c, slot, ligne));
+  }
+  void joue(int camp, const Carte& c, int slot, const std::array<Carte, 5>&, int pli) override {
+    e_.ajoute(Enregistreur::joue(camp, c, slot, pli));
+  }
+  void refuse(int camp, const Carte& c, int slot) override {
+    e_.ajoute(Enregistreur::refuse(camp, c, slot));
+  }
+  void pli(int num, int gagnant) override { e_.ajoute(Enregistreur::pli(num, gagnant)); }
+  void echange(int camp, const Carte& sept, const Carte& talon) override {
+    e_.ajoute(Enregistreur::echange(camp, sept, talon));
+  }
+  void annonce(int camp, const char* type, const std::vector<Carte>& cartes, int points) override {
+    e_.ajoute(Enregistreur::annonce(camp, type, cartes, points));
+  }
+  void fin() override {
+    e_.fin(jeu_);
+    textes.push_back(textederoulement(e_.deroulement()));
+  }
+  std::vector<std::string> textes;
+
+ private:
+  const Jeu& jeu_;
+  Enregistreur e_;
+};
+
+struct Reglage {
+  const char* nom;
+  int niveau;
+  bool expert, premier, annonce, echange;
+  int16_t triauto, ausept, cinquante;
+};
+
+std::vector<std::string> deals(const Reglage& r, long n, uint64_t graine) {
+  sim::OptionsPlay o;
+  o.seed = graine;
+  o.deals = n;
+  o.level = r.niveau;
+  o.expert = r.expert;
+  o.premier = r.premier;
+  o.announce = r.annonce;
+  o.exchange = r.echange;
+  std::ostringstream out, err;
+  sim::PartieSim p(o, out);
+  Jeu& jeu = p.jeu();
+  jeu.triauto = r.triauto;
+  jeu.optionausept = r.ausept;
+  jeu.attentesept = 2;
+  jeu.optcinquante = r.cinquante;
+  Greffier g(jeu);
+  p.espion = &g;
+  EXPECT_TRUE(p.joue(err)) << err.str();
+  return g.textes;
+}
+
+const std::string& undeal() {
+  static const std::string t = deals({"", 3, false, false, true, true, 1, -1, 1}, 1, 11).front();
+  return t;
+}
+
+std::vector<std::string> lignes(const std::string& t) {
+  std::vector<std::string> r;
+  std::istringstream in(t);
+  for (std::string l; std::getline(in, l);) r.push_back(l);
+  return r;
+}
+
+std::string joint(const std::vector<std::string>& l) {
+  std::string t;
+  for (const std::string& x : l) t += x + '\n';
+  return t;
+}
+
+TEST(Rejeu, EveryDealReplaysAsItWasPlayed) {
+  const Reglage reglages[] = {
+      {"random, level 1", 1, false, false, false, false, 0, 0, 0},
+      {"announces and exchanges, level 2, sorted", 2, false, false, true, true, 1, 0, 0},
+      {"level 3, the pause and the quinte after the trick", 3, false, false, true, true, 0, -1, 1},
+      {"first card, level 3, all options", 3, false, true, true, true, 1, -1, 1},
+      {"the Expert against the Expert", 4, true, false, false, false, 1, -1, 0},
+  };
+  for (const Reglage& r : reglages) {
+    SCOPED_TRACE(r.nom);
+    const std::vector<std::string> textes = deals(r, r.expert ? 3 : 12, 7);
+    ASSERT_FALSE(textes.empty());
+    for (const std::string& t : textes) {
+      Deroulement d;
+      const Verdict v = verifiederoulement(t, d);
+      EXPECT_EQ(v.refus, Refus::Aucun) << "trick " << v.pli << "\n" << t;
+      EXPECT_EQ(textederoulement(d), t);
+      EXPECT_EQ(d.options.triauto, r.triauto);
+      EXPECT_EQ(d.options.optionausept, r.ausept);
+    }
+  }
+}
+
+TEST(Rejeu, BadRecordsAreRefusedWithTheirReason) {
+  const std::vector<std::string> l = lignes(undeal());
+  // The first card the player plays, and the computer's.
+  size_t joueur = 0, ordi = 0;
+  for (size_t i = 4; i < l.size(); ++i) {
+    if (!joueur && l[i].rfind("j 0 ", 0) == 0) joueur = i;
+    if (!ordi && l[i].rfind("j 1 ", 0) == 0) ordi = i;
+  }
+  ASSERT_TRUE(joueur && ordi);
+  auto change = [&](size_t i, const std::string& par) {
+    std::vector<std::string> x = l;
+    x[i] = par;
+    return joint(x);
+  };
+  // A card the computer does not hold, in a slot it holds.
+  std::string autre = l[ordi];
+  autre.replace(4, 2, autre.substr(4, 2) == "1C" ? "2C" : "1C");
+  std::string pack = l[1];
+  pack.replace(7, 2, pack.substr(10, 2));  // the second card twice
+  std::string options = l[3];
+  options.back() = '7';
+  const struct {
+    const char* nom;
+    std::string texte;
+    Refus refus;
+  } cas[] = {
+      {"nothing kept", "", Refus::Absent},
+      {"a newer version", change(0, "deroulement 2"), Refus::Recent},
+      {"not a deal", "bonjour\n", Refus::Illisible},
+      {"binary", std::string("deroulement 1\npaquet \0\xff", 17), Refus::Illisible},
+      {"cut before the end", joint({l.begin(), l.end() - 3}), Refus::Tronque},
+      {"cut in the pack", l[0] + "\n" + l[1].substr(0, 40), Refus::Tronque},
+      {"a card twice in the pack", change(1, pack), Refus::CarteDouble},
+      {"an option out of range", change(3, options), Refus::Illisible},
+      {"an unknown event", change(joueur, "z 0 1C 0 1"), Refus::Illisible},
+      {"a card the computer does not hold", change(ordi, autre), Refus::Incoherent},
+      {"an event missing", joint([&] {
+         std::vector<std::string> x = l;
+         x.erase(x.begin() + static_cast<long>(joueur));
+         return x;
+       }()),
+       Refus::Incoherent},
+      {"the points changed", change(l.size() - 1, "fin 1 2"), Refus::Incoherent},
+      {"something after the end", undeal() + "j 0 1C 0 1\n", Refus::Illisible},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.nom);
+    Deroulement d;
+    EXPECT_EQ(verifiederoulement(k.texte, d).refus, k.refus);
+  }
+}
+
+TEST(Rejeu, APlayTheRuleForbidsIsRefused) {
+  // After the stock is used up the player must follow: a recorded card of
+  // another suit while the hand holds the suit led is refused by the game.
+  for (const std::string& t : deals({"", 3, false, false, false, false, 0, 0, 0}, 12, 3)) {
+    std::vector<std::string> l = lignes(t);
+    Deroulement d;
+    ASSERT_EQ(lisderoulement(t, d).refus, Refus::Aucun);
+    for (size_t i = 0; i < l.size(); ++i) {
+      Evenement e;
+      if (l[i].rfind("j 0 ", 0) != 0) continue;
+      std::istringstream in(l[i].substr(4));
+      std::string carte;
+      int slot, pli;
+      in >> carte >> slot >> pli;
+      if (pli < 13) continue;
+      // Swap the player's card with another of the hand it held then.
+      for (size_t j = i + 1; j < l.size(); ++j) {
+        if (l[j].rfind("j 0 ", 0) != 0) continue;
+        std::istringstream in2(l[j].substr(4));
+        std::string carte2;
+        int slot2, pli2;
+        in2 >> carte2 >> slot2 >> pli2;
+        if (carte2[1] == carte[1]) continue;
+        std::vector<std::string> x = l;
+        x[i] = "j 0 " + carte2 + " " + std::to_string(slot2) + " " + std::to_string(pli);
+        Deroulement r;
+        const Verdict v = verifiederoulement(joint(x), r);
+        EXPECT_EQ(v.refus, Refus::Incoherent);
+        EXPECT_EQ(v.pli, pli);
+        return;
+      }
+    }
+  }
+  FAIL() << "no late card of another suit in these deals";
+}
+
+TEST(Rejeu, EveryCutOfARecordIsRefusedAndNothingCrashes) {
+  const std::string& t = undeal();
+  for (size_t n = 0; n + 1 < t.size(); n += 7) {
+    Deroulement d;
+    EXPECT_NE(verifiederoulement(t.substr(0, n), d).refus, Refus::Aucun) << n;
+  }
+}
+
+TEST(Revue, EachCardOfThePlayerIsJudgedAndTheMistakesSaidInBothLanguages) {
+  Deroulement d;
+  ASSERT_EQ(lisderoulement(undeal(), d).refus, Refus::Aucun);
+  long cartes = 0;
+  for (const Evenement& e : d.evenements) cartes += e.sorte == Evenement::Joue && e.camp == 0;
+  std::vector<DecisionRevue> vues;
+  const Revue r = revoit(d, [&](const DecisionRevue& x) { vues.push_back(x); });
+  ASSERT_EQ(r.verdict.refus, Refus::Aucun);
+  EXPECT_EQ(static_cast<long>(r.decisions.size()), cartes);
+  EXPECT_EQ(vues.size(), r.decisions.size());
+  int perdus = 0, erreurs = 0;
+  Textes fr, en;
+  chargelangue(fr, 0);
+  chargelangue(en, 1);
+  for (const DecisionRevue& x : r.decisions) {
+    EXPECT_GE(x.perdus, 0);
+    EXPECT_GE(x.chancejouee, 0);
+    EXPECT_LE(x.chancepreferee, 1);
+    perdus += x.perdus;
+    erreurs += x.erreur();
+    EXPECT_EQ(x.perdus == 0, x.jouee == x.preferee || x.nonannoncee >= 0);
+    EXPECT_EQ(raisonerreur(fr.revue, fr.nomscouleurs, x).empty(), !x.erreur());
+    EXPECT_EQ(raisonerreur(en.revue, en.nomscouleurs, x).empty(), !x.erreur());
+  }
+  EXPECT_EQ(r.perdus, perdus);
+  EXPECT_EQ(r.erreurs, erreurs);
+  // A random player makes mistakes.
+  EXPECT_GT(r.erreurs, 0);
+
+  // Stopped, it says so and judges nothing more.
+  int appels = 0;
+  const Revue arretee = revoit(d, {}, [&] { return ++appels > 3; });
+  EXPECT_EQ(arretee.verdict.refus, Refus::Interrompu);
+}
+
+TEST(Revue, ReasonsAMissingAnnouncementWithItsSuit) {
+  Textes fr, en;
+  chargelangue(fr, 0);
+  chargelangue(en, 1);
+  DecisionRevue d;
+  d.perdus = 40;
+  d.nonannoncee = 0;
+  d.couleur = 'H';
+  d.datout = true;
+  EXPECT_EQ(raisonerreur(fr.revue, fr.nomscouleurs, d), "le mariage d'atout n'a pas été annoncé");
+  EXPECT_EQ(raisonerreur(en.revue, en.nomscouleurs, d), "the marriage in trumps was not announced");
+  d.datout = false;
+  d.nonannoncee = 1;
+  EXPECT_EQ(raisonerreur(fr.revue, fr.nomscouleurs, d), "la tierce de Coeur n'a pas été annoncée");
+  d.nonannoncee = -1;
+  d.raison = expert::Raison::PrendDix;
+  EXPECT_EQ(raisonerreur(fr.revue, fr.nomscouleurs, d), "il fallait prendre le dix");
+  d.perdus = 9;
+  EXPECT_EQ(raisonerreur(fr.revue, fr.nomscouleurs, d), "");
+  EXPECT_EQ(texterefus(fr.revue, {Refus::Incoherent, 7}),
+            "Donne incohérente : elle ne se rejoue pas ainsi (pli 7).");
+}
+
+}  // namespace
+}  // namespace tarvine
