@@ -17,38 +17,6 @@
 namespace tarvine {
 namespace {
 
-// Writes down every deal of a run, as the history's observer does.
-class Greffier : public Journal {
- public:
-  explicit Greffier(const Jeu& jeu) : jeu_(jeu) {}
-  void donne() override { e_.debut(jeu_); }
-  void pioche(int camp, const Carte& c, int slot, int ligne) override {
-    e_.ajoute(Enregistreur::pioche(camp, c, slot, ligne));
-  }
-  void joue(int camp, const Carte& c, int slot, const std::array<Carte, 5>&, int pli) override {
-    e_.ajoute(Enregistreur::joue(camp, c, slot, pli));
-  }
-  void refuse(int camp, const Carte& c, int slot) override {
-    e_.ajoute(Enregistreur::refuse(camp, c, slot));
-  }
-  void pli(int num, int gagnant) override { e_.ajoute(Enregistreur::pli(num, gagnant)); }
-  void echange(int camp, const Carte& sept, const Carte& talon) override {
-    e_.ajoute(Enregistreur::echange(camp, sept, talon));
-  }
-  void annonce(int camp, const char* type, const std::vector<Carte>& cartes, int points) override {
-    e_.ajoute(Enregistreur::annonce(camp, type, cartes, points));
-  }
-  void fin() override {
-    e_.fin(jeu_);
-    textes.push_back(textederoulement(e_.deroulement()));
-  }
-  std::vector<std::string> textes;
-
- private:
-  const Jeu& jeu_;
-  Enregistreur e_;
-};
-
 struct Reglage {
   const char* nom;
   int niveau;
@@ -72,10 +40,12 @@ std::vector<std::string> deals(const Reglage& r, long n, uint64_t graine) {
   jeu.optionausept = r.ausept;
   jeu.attentesept = 2;
   jeu.optcinquante = r.cinquante;
-  Greffier g(jeu);
+  JournalDeroulements g(jeu);
   p.espion = &g;
   EXPECT_TRUE(p.joue(err)) << err.str();
-  return g.textes;
+  std::vector<std::string> textes;
+  for (const Deroulement& d : g.deroulements) textes.push_back(textederoulement(d));
+  return textes;
 }
 
 const std::string& undeal() {
