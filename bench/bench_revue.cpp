@@ -1,12 +1,13 @@
 // The review of a whole deal: the replay and the Expert's judgement of each
 // card the player played, over 200 deals of a random player against the
 // third level. Beside it, the yardstick: the Expert deciding each of those
-// cards, as the fourth level's turn does. p50 and p95 per deal, in ms.
+// cards, as the fourth level's turn does. p50 and p95 per deal, in ms of the
+// thread's processor time (one core, whatever else the machine runs).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <sstream>
 #include <vector>
 
@@ -46,6 +47,12 @@ const std::vector<std::vector<DecisionAJuger>>& decisions() {
   return r;
 }
 
+double msprocesseur() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void quantiles(benchmark::State& state, std::vector<double> ms) {
   std::sort(ms.begin(), ms.end());
   auto rang = [&ms](double q) {
@@ -64,11 +71,10 @@ void BM_RevueDonne(benchmark::State& state) {
   for (auto _ : state) {
     ms.clear();
     for (const Deroulement& x : d) {
-      const auto t0 = std::chrono::steady_clock::now();
+      const double t0 = msprocesseur();
       const Revue r = revoit(x);
       benchmark::DoNotOptimize(r.perdus);
-      ms.push_back(
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      ms.push_back(msprocesseur() - t0);
     }
   }
   quantiles(state, ms);
@@ -81,11 +87,10 @@ void BM_ExpertDonne(benchmark::State& state) {
   for (auto _ : state) {
     ms.clear();
     for (const auto& x : d) {
-      const auto t0 = std::chrono::steady_clock::now();
+      const double t0 = msprocesseur();
       for (const DecisionAJuger& a : x)
         benchmark::DoNotOptimize(expert::decide(a.vue, GRAINE_REVUE).slot);
-      ms.push_back(
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      ms.push_back(msprocesseur() - t0);
     }
   }
   quantiles(state, ms);

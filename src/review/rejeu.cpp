@@ -92,16 +92,29 @@ struct Rejeu::Interne : Journal {
   std::array<int, 2> points{};
 
   // The computer's recorded card: the slot of its next card, if it may play it.
+  // A deal its announcement ends (a tarvine, the exchange completing it) has
+  // no such card: then the seven's slot when it exchanged, as the choice of
+  // that slot makes it exchange, else any card it may play.
   int cartedelordi() const {
+    const auto permises = cartespermises(jeu);
+    bool echange = false;
     for (size_t i = curseur; i < d.evenements.size(); ++i) {
       const Evenement& e = d.evenements[i];
       if (e.sorte == Evenement::Joue && e.camp == 1) {
         const int s = e.slot;
         if (s < 0 || s > 4 || jeu.mainordi[static_cast<size_t>(s)].vide()) return -1;
-        return cartespermises(jeu)[static_cast<size_t>(s)] ? s : -1;
+        return permises[static_cast<size_t>(s)] ? s : -1;
       }
       if (e.camp == 0 && e.sorte != Evenement::Pioche && e.sorte != Evenement::Pli) return -1;
+      echange = echange || (e.sorte == Evenement::Echange && e.camp == 1);
     }
+    for (int k = 0; k < 5; ++k) {
+      const Carte& c = jeu.mainordi[static_cast<size_t>(k)];
+      if (echange && c.rang == 1 && c.couleur == jeu.atout() && permises[static_cast<size_t>(k)])
+        return k;
+    }
+    for (int k = 0; k < 5; ++k)
+      if (permises[static_cast<size_t>(k)]) return k;
     return -1;
   }
 
