@@ -490,8 +490,8 @@ QList<QByteArray> lignesavec(const QByteArray& texte, const QByteArray& mot) {
 TEST(Historique, TheSimulatorReviewsAndReplaysTheDealsItKept) {
   QTemporaryDir dossier;
   const QString d = dossier.path();
-  const QByteArray trace = sim({"play", "--seed", "4", "--deals", "2", "--announce", "--trace",
-                                "--dir", d, "--history"});
+  const QByteArray trace = sim(
+      {"play", "--seed", "4", "--deals", "2", "--announce", "--trace", "--dir", d, "--history"});
   const QList<QByteArray> donnes = lignesavec(trace, "\"ev\":\"donne\"");
   ASSERT_EQ(donnes.size(), 2);
 
@@ -536,9 +536,9 @@ TEST(Historique, TheSimulatorReviewsAndReplaysTheDealsItKept) {
                                   "WHERE donne = 2"});
   for (const char* num : {"1", "2", "9"}) {
     SCOPED_TRACE(num);
-    for (const QStringList& a : {QStringList{"review", "--dir", d, "--deal", num},
-                                 QStringList{"play", "--seed", "1", "--deals", "1",
-                                             "--replay-from", d, "--deal", num}}) {
+    for (const QStringList& a :
+         {QStringList{"review", "--dir", d, "--deal", num},
+          QStringList{"play", "--seed", "1", "--deals", "1", "--replay-from", d, "--deal", num}}) {
       const Execution e = lance(a);
       EXPECT_EQ(e.code, 2);
       EXPECT_TRUE(e.out.isEmpty());
