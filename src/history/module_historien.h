@@ -17,7 +17,7 @@ struct ModuleHistorien {
   Historien* (*nouveau)(const char* chemin, const char* edition);
 };
 
-constexpr int VERSION_MODULE_HISTORIEN = 2;
+constexpr int VERSION_MODULE_HISTORIEN = 3;
 constexpr const char* SYMBOLE_MODULE_HISTORIEN = "tarvine_module_historien";
 constexpr const char* FICHIER_MODULE_HISTORIEN = "tarvine-historien.so";
 
