@@ -19,4 +19,24 @@ export QT_IM_MODULE=compose
 # The leak checker passes over what Qt's Wayland plugin never frees.
 LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname -- "$0")/fuites.supp"
 export LSAN_OPTIONS
-exec "$@"
+
+# Qt 6.4's Wayland client can destroy a window's frame callback twice when a
+# window is hidden while the compositor's "frame done" is being handled on
+# Qt's event thread: libwayland then aborts on an assertion. The race is in
+# Qt (mended in later releases), not in the game; a run that dies of exactly
+# that is run again, at most twice. Any other failure is reported at once.
+journal=$(mktemp)
+trap 'rm -f "$journal"' EXIT
+essai=1
+while :; do
+  rc=0
+  "$@" >"$journal" 2>&1 || rc=$?
+  cat "$journal"
+  if [ "$rc" -ne 0 ] && [ "$essai" -lt 3 ] &&
+    grep -q "wl_proxy_unref: Assertion .proxy->refcount > 0' failed" "$journal"; then
+    echo "-- Qt's Wayland client aborted on its frame-callback race; run $((essai + 1)) --"
+    essai=$((essai + 1))
+    continue
+  fi
+  exit "$rc"
+done
