@@ -76,6 +76,7 @@ void JournalBilan::fin() {
     bilan_.nbparties = j.nbparties;
     bilan_.nbmanches = j.nbmanches;
     enregistreur_.fin(j);
+    derniere_ = enregistreur_.deroulement();
     bilan_.deroulement = textederoulement(enregistreur_.deroulement());
     bilan_.rejeu = j.rejouee;
     encours_ = false;

@@ -5,6 +5,8 @@
 // has the deal. Trouble with the history is told once the sheet is closed.
 // Any other observer is placed behind it and sees every event too.
 
+#include <optional>
+
 #include "engine/bilan_donne.h"
 #include "engine/jeu.h"
 #include "review/enregistreur.h"
@@ -39,6 +41,9 @@ class JournalBilan : public Journal {
   static std::string textealerte(const Jeu& jeu, AlerteHistorique a,
                                  const std::string& ecartee = {});
 
+  // The last deal played to its end in this run, kept whole; null before the first.
+  const Deroulement* dernieredonne() const { return derniere_ ? &*derniere_ : nullptr; }
+
  private:
   void remet();
 
@@ -47,9 +52,10 @@ class JournalBilan : public Journal {
   Journal* suivant_;
   BilanDonne bilan_;
   Enregistreur enregistreur_;  // the deal kept whole
-  bool encours_ = false;       // a deal is being followed
-  bool finie_ = false;         // it is over, not handed over yet
-  bool prevenu_ = false;       // the player was told of a trouble this session
+  std::optional<Deroulement> derniere_;
+  bool encours_ = false;  // a deal is being followed
+  bool finie_ = false;    // it is over, not handed over yet
+  bool prevenu_ = false;  // the player was told of a trouble this session
 };
 
 }  // namespace tarvine

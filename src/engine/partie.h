@@ -9,9 +9,10 @@
 
 namespace tarvine {
 
-// Results and levels of resultat.
+// Results and levels of resultat; DONNESEULE: a deal played again on its
+// own, which ends as a match does but counts in none.
 enum Resultat : int { PERDU = 0, NUL = 1, GAGNE = 2 };
-enum Niveau : int { PARTIE = 0, MANCHE = 1, MATCH = 2 };
+enum Niveau : int { PARTIE = 0, MANCHE = 1, MATCH = 2, DONNESEULE = 3 };
 
 // The start of the program in the edition's language (0 French, 1 English):
 // the texts, the main window's caption and width, the music unchecked, the
@@ -33,8 +34,9 @@ void findonne(Jeu& jeu);
 // Counts a game won by camp (0 the player, 1 the computer), and the set and
 // the match it may win, with the lifetime statistics.
 void gagnepartie(Jeu& jeu, int camp);
-// Shows the result (PERDU, NUL, GAGNE) at its level (PARTIE, MANCHE, MATCH)
-// and asks whether to go on.
+// Shows the result (PERDU, NUL, GAGNE) at its level (PARTIE, MANCHE, MATCH,
+// DONNESEULE) and asks whether to go on; a deal to play again asked for
+// while the score sheet was shown (Jeu::rejeudemande) starts instead.
 void resultat(Jeu& jeu, int res, int niveau);
 // The title of the result: "Vous avez gagné la partie !", "Match Nul !"...
 std::string titreresultat(const Jeu& jeu, int res, int niveau);
@@ -42,8 +44,22 @@ std::string titreresultat(const Jeu& jeu, int res, int niveau);
 // Asks whether to quit and ends the program on OK; false when the player cancels.
 bool confirmequitter(Jeu& jeu);
 
+// Leaving now would lose a match: a deal is being played, or the result
+// shown does not end its match.
+bool matchencours(const Jeu& jeu);
+// When a match is under way, asks whether to give it up (the question of a
+// new match): false when the player keeps it.
+bool abandonnematch(Jeu& jeu);
+
 // The menu entry "Nouveau Jeu": a new match, after a confirmation when a deal
 // is being played.
 void nouveaujeu(Jeu& jeu);
+
+// Deals a recorded deal again on its own, outside any match (the player has
+// already agreed to give up a match under way): its pack, its first lead
+// (told as at any deal) and its level for this deal alone. Its end counts in
+// no statistic, shows the deal alone on the score sheet, and asks, as the
+// end of a match does, whether to play again.
+void rejouedonne(Jeu& jeu, const DonneRejouee& r);
 
 }  // namespace tarvine

@@ -17,6 +17,8 @@ namespace tarvine {
 struct TextesTarvine {
   // Menus ("&" marks the access key).
   std::string M_Jeu, M_Debut, M_Quitter;
+  // The last deal of the run played again, as it was or with the hands swapped.
+  std::string M_Rejouer, M_Rejouerechange;
   std::string M_Options, M_Niveaux, M_Musique, M_reinitscores;
   // The Zoom submenu of Options: larger, smaller, normal size, full screen.
   std::string M_Zoom, M_Zoomplus, M_Zoommoins, M_Zoomun, M_Pleinecran;
@@ -185,6 +187,7 @@ enum MessagePartie : int {
   PARTIE_FEUILLE,        // the score sheet's heading
   PARTIE_EFFACERSTATS,   // reset the statistics? and the answer
   PARTIE_STATSEFFACEES,  //
+  PARTIE_DONNESEULE,     // ... the deal played again on its own (after "You won ")
   NB_MESSAGESPARTIE
 };
 

@@ -11,6 +11,8 @@ void fenetresanglais(Textes& t) {
   f.M_Jeu = "&Game";
   f.M_Debut = "&New Game";
   f.M_Quitter = "&Quit";
+  f.M_Rejouer = "&Replay the Last Deal";
+  f.M_Rejouerechange = "Replay the Last Deal with the Hands &Swapped";
   f.M_Options = "&Options";
   f.M_Niveaux = "&Options and Skills";
   f.M_Musique = "&Music";
@@ -199,6 +201,7 @@ void textesanglais(Textes& t) {
       "Do you really want to erase all statistics ?\r\n"
       " This operation is unreversible !",
       "Statistics have been set to Zero",
+      "the replayed deal !",
   };
   t.textesaide = {"", "Game Rules", "How to play", "etarvine.rtf", "etarvine2.rtf"};
   t.erreurregle = "The file with the rules has not been found in the directory !";

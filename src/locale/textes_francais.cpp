@@ -11,6 +11,8 @@ void fenetresfrancais(Textes& t) {
   f.M_Jeu = "&Jeu";
   f.M_Debut = "&Nouveau Jeu";
   f.M_Quitter = "&Quitter";
+  f.M_Rejouer = "&Rejouer la dernière donne";
+  f.M_Rejouerechange = "Rejouer la dernière donne en é&changeant les mains";
   f.M_Options = "&Options";
   f.M_Niveaux = "&Niveaux et Options";
   f.M_Musique = "&Musique";
@@ -199,6 +201,7 @@ void textesfrancais(Textes& t) {
       "Voulez vous vraiment effacer toutes les statistiques ?\r\n"
       " Attention cette opération est irréversible !",
       "Les statistiques ont été remis à zéro",
+      "la donne rejouée !",
   };
   t.textesaide = {"", "Règles du Jeu", "Comment jouer", "tarvine.rtf", "tarvine2.rtf"};
   t.erreurregle = "Le fichier de règle du jeu n'a pas été trouvé !";

@@ -197,4 +197,12 @@ std::array<int8_t, 32> identitespaquet(const Deroulement& d) {
   return r;
 }
 
+DonneRejouee donnerejouee(const Deroulement& d, bool echange) {
+  DonneRejouee r;
+  r.paquet = identitespaquet(d);
+  r.premier = echange ? 1 - d.premier : d.premier;
+  r.niveau = d.options.niveau;
+  return r;
+}
+
 }  // namespace tarvine

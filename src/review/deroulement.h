@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/carte.h"
+#include "engine/etat_match.h"
 
 namespace tarvine {
 
@@ -83,5 +84,11 @@ Verdict lisderoulement(const std::string& texte, Deroulement& d);
 
 // Identities 0..31 of the pack, for Jeu::paquetsuivant.
 std::array<int8_t, 32> identitespaquet(const Deroulement& d);
+
+// The deal to deal again: its pack, its first lead and its level. With
+// echange the two hands dealt and the first lead are swapped, the stock and
+// the turned-up card stay: as the side leading gets the even rows, the same
+// pack with the other side leading deals each side the other's hand.
+DonneRejouee donnerejouee(const Deroulement& d, bool echange);
 
 }  // namespace tarvine

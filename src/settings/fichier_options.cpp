@@ -263,7 +263,9 @@ void chargeoptions(Jeu& jeu, bool appliquer) {
   jeu.triauto = boite(v(icf::TRICARTES));
   jeu.animcartes = boite(v(icf::ANIMATION));
 
-  jeu.niveau = jeu.niveauimpose != 0 ? jeu.niveauimpose : v(icf::NIVEAU);
+  jeu.niveau = jeu.niveauimpose != 0  ? jeu.niveauimpose
+               : jeu.niveaurejeu != 0 ? jeu.niveaurejeu
+                                      : v(icf::NIVEAU);
   if (jeu.niveau >= 1 && jeu.niveau <= 4) o.niveauchoisi = jeu.niveau - 1;
 
   jeu.modebdroit = drapeau(v(icf::BOUTONDROIT));

@@ -96,6 +96,8 @@ void choisirfondcarte(Jeu& jeu, int p) { jeu.options.listefondcarte = position(p
 void okoptions(Jeu& jeu) {
   ModeleOptions& o = jeu.options;
   jeu.niveau = static_cast<int16_t>(o.niveauchoisi + 1);
+  // The deal played again goes on at the level the dialog showed and stored.
+  if (jeu.niveaurejeu != 0) jeu.niveaurejeu = jeu.niveau;
   jeu.attentepli = o.tempsattente;
   jeu.attentesept = o.tpssept;
   jeu.modebdroit = o.bdroit != 0 ? -1 : 0;

@@ -62,6 +62,9 @@ struct Reglages {
   // Not 0: the level of this run whatever the file holds (tarvine-sim plays
   // at the level it is given in a game directory without changing its file).
   int16_t niveauimpose = 0;
+  // Not 0: the level of the deal played again on its own, the recorded
+  // deal's, while it is played; the file keeps the player's.
+  int16_t niveaurejeu = 0;
 };
 
 }  // namespace tarvine

@@ -27,9 +27,12 @@ void remplirscores(Jeu& jeu) {
 void boutonscores(Jeu& jeu) {
   jeu.feuille.SC_titre = jeu.messagespartie[PARTIE_FEUILLE];
   lirestats(jeu);
-  if (jeu.statscoremaxordi < jeu.pointsordi) jeu.statscoremaxordi = jeu.pointsordi;
-  if (jeu.statscoremaxjoueur < jeu.pointsjoueur) jeu.statscoremaxjoueur = jeu.pointsjoueur;
-  ecritstats(jeu);
+  // A deal played again on its own is no best score.
+  if (!jeu.donneseule) {
+    if (jeu.statscoremaxordi < jeu.pointsordi) jeu.statscoremaxordi = jeu.pointsordi;
+    if (jeu.statscoremaxjoueur < jeu.pointsjoueur) jeu.statscoremaxjoueur = jeu.pointsjoueur;
+    ecritstats(jeu);
+  }
   remplirscores(jeu);
   jeu.ihm.montrerscores();
 }

@@ -11,7 +11,8 @@ namespace tarvine {
 void remplirscores(Jeu& jeu);
 
 // The "Scores" button: the points of the deal in progress count as a best
-// score at once; the sheet is filled, titled and shown.
+// score at once (not those of a deal played again on its own); the sheet is
+// filled, titled and shown.
 void boutonscores(Jeu& jeu);
 
 // The menu entry "Réinitialiser les scores": after the player's Yes, every

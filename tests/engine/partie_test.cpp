@@ -194,6 +194,109 @@ TEST_F(Partie, NewGameAsksFirstDuringADeal) {
   EXPECT_TRUE(t.ihm.quitte);
 }
 
+// A pack in the order of identities, the player leading, at level 1.
+DonneRejouee donneenordre() {
+  DonneRejouee r;
+  for (int i = 0; i < 32; ++i) r.paquet[static_cast<size_t>(i)] = static_cast<int8_t>(i);
+  r.premier = 0;
+  r.niveau = 1;
+  return r;
+}
+
+TEST_F(Partie, ADealPlayedAgainOnItsOwnCountsNowhereAndEndsAsAMatch) {
+  ecritniveau(t.jeu, 3);
+  lirestats(t.jeu);
+  const std::string avant = litfichier("tarvine.icf");
+  const struct {
+    int16_t joueur, ordi;
+    const char* titre;
+    std::vector<std::string> sons;
+  } cas[] = {
+      {90, 40, "Vous avez gagné la donne rejouée !", {"gain.WAV"}},
+      {40, 90, "Vous avez perdu la donne rejouée !", {"defaite.WAV"}},
+      {65, 65, "Match Nul !", {}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.titre);
+    // A match under way is left for it.
+    t.jeu.nbparties = 3;
+    t.jeu.partiesjoueur = 2;
+    t.jeu.manchesordi = 1;
+    rejouedonne(t.jeu, donneenordre());
+    EXPECT_EQ(t.jeu.nbparties + t.jeu.nbmanches, 2);
+    EXPECT_EQ(t.jeu.partiesjoueur + t.jeu.manchesordi, 0);
+    EXPECT_EQ(t.jeu.niveau, 1) << "the recorded deal's level";
+    // Its points are no best score, even asked for from the Scores button.
+    t.jeu.pointsjoueur = t.jeu.pointsordi = 120;
+    boutonscores(t.jeu);
+    EXPECT_EQ(t.jeu.feuille.meilleurscoremoi, 0);
+    finit(c.joueur, c.ordi);
+    EXPECT_EQ(t.jeu.feuille.SC_titre, c.titre);
+    EXPECT_EQ(question(), "Voulez vous rejouer ?");
+    EXPECT_EQ(t.son.sons, c.sons);
+    EXPECT_EQ(t.jeu.feuille.partiesmoi + t.jeu.feuille.partieslui + t.jeu.feuille.matchmoi +
+                  t.jeu.feuille.meilleurscoremoi + t.jeu.feuille.meilleurscorelui,
+              0);
+    EXPECT_EQ(litfichier("tarvine.icf"), avant);
+  }
+  // Yes: a new match, at the file's level.
+  rejouedonne(t.jeu, donneenordre());
+  t.jeu.pointsjoueur = 70;
+  t.ihm.reponses = {bouton::OUI};
+  const int dialogues = t.ihm.dialogues;
+  findonne(t.jeu);
+  EXPECT_EQ(t.ihm.dialogues, dialogues + 1);
+  EXPECT_FALSE(t.jeu.donneseule);
+  EXPECT_EQ(t.jeu.niveau, 3);
+  EXPECT_EQ(litfichier("tarvine.icf"), avant);
+}
+
+TEST_F(Partie, TheDealAgainAskedForFromTheSheetStartsInsteadOfTheQuestion) {
+  for (const int16_t parties : {1, 3}) {
+    t.jeu.nbparties = parties;
+    t.jeu.rejeudemande = donneenordre();
+    t.jeu.numeromatch = 4;
+    t.jeu.pointsjoueur = 80;
+    t.ihm.boites.clear();
+    findonne(t.jeu);
+    EXPECT_EQ(t.ihm.scores, parties == 1 ? 1 : 2);
+    ASSERT_EQ(t.ihm.boites.size(), 1u);
+    EXPECT_EQ(t.ihm.boites[0].titre, "Qui commence ?") << "no question to go on";
+    EXPECT_TRUE(t.jeu.donneseule && t.jeu.rejouee);
+    EXPECT_FALSE(t.jeu.rejeudemande);
+    EXPECT_EQ(t.jeu.numeromatch, 5);
+    EXPECT_EQ(t.jeu.donneencours, -1);
+  }
+}
+
+TEST_F(Partie, AMatchIsUnderWayWhileADealIsPlayedOrItsResultDoesNotEndIt) {
+  const struct {
+    int16_t donneencours;
+    bool terminee;
+    bool encours;
+  } cas[] = {{-1, false, true}, {-1, true, false}, {0, false, false}, {0, true, false}};
+  for (const auto& c : cas) {
+    t.jeu.donneencours = c.donneencours;
+    t.jeu.terminee = c.terminee;
+    EXPECT_EQ(matchencours(t.jeu), c.encours);
+    for (const int reponse : {bouton::ANNULER, bouton::OK}) {
+      t.ihm.boites.clear();
+      t.ihm.reponses = {reponse};
+      EXPECT_EQ(abandonnematch(t.jeu), !c.encours || reponse == bouton::OK);
+      EXPECT_EQ(t.ihm.boites.size(), c.encours ? 1u : 0u);
+    }
+  }
+  // The last deal of a match ends it; a game won does not.
+  t.jeu.terminee = false;
+  t.jeu.nbparties = 3;
+  t.jeu.partiesjoueur = 0;
+  finit(80, 50);
+  EXPECT_FALSE(t.jeu.terminee);
+  t.jeu.nbparties = 1;
+  finit(80, 50);
+  EXPECT_TRUE(t.jeu.terminee);
+}
+
 TEST_F(Partie, MatchStartReadsTheSettingsAndTheChoice) {
   ecritniveau(t.jeu, 3);
   const struct {

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "commandes.h"
+#include "engine/partie.h"
 #include "locale/langue.h"
 #include "partie_sim.h"
 #include "review/enregistreur.h"
 #include "review/rejeu.h"
 #include "review/revue.h"
+#include "support/faux.h"
 
 namespace tarvine {
 namespace {
@@ -87,6 +89,55 @@ TEST(Rejeu, EveryDealReplaysAsItWasPlayed) {
       EXPECT_EQ(d.options.optionausept, r.ausept);
     }
   }
+}
+
+// The cards given to each side as the deal is dealt.
+struct Distribution : Journal {
+  std::vector<Evenement> donnees;
+  void pioche(int camp, const Carte& c, int slot, int ligne) override {
+    if (ligne < 10) donnees.push_back(Enregistreur::pioche(camp, c, slot, ligne));
+  }
+};
+
+TEST(Rejeu, ThePackDealtAgainGivesTheSameHandsOrEachSideTheOthers) {
+  // Deals led by either side, at two levels.
+  std::vector<std::string> textes = deals({"", 2, false, false, true, true, 0, 0, 0}, 4, 5);
+  for (const std::string& t : deals({"", 4, true, false, false, false, 1, 0, 0}, 2, 8))
+    textes.push_back(t);
+  int menees[2] = {0, 0};
+  for (const std::string& texte : textes) {
+    Deroulement d;
+    ASSERT_EQ(lisderoulement(texte, d).refus, Refus::Aucun);
+    ++menees[d.premier];
+    std::vector<Evenement> enregistrees;
+    for (const Evenement& e : d.evenements)
+      if (e.sorte == Evenement::Pioche && e.n < 10) enregistrees.push_back(e);
+    ASSERT_EQ(enregistrees.size(), 10u);
+    for (bool echange : {false, true}) {
+      SCOPED_TRACE(std::string(echange ? "swapped, " : "as it was, ") + texte.substr(0, 120));
+      test::Table table;
+      Jeu& jeu = table.jeu;
+      jeu.niveau = 1;
+      Distribution donnees;
+      jeu.journal = &donnees;
+      const DonneRejouee r = donnerejouee(d, echange);
+      EXPECT_EQ(r.premier, echange ? 1 - d.premier : d.premier);
+      rejouedonne(jeu, r);
+
+      // The same cards in the same order, to the other side when swapped.
+      std::vector<Evenement> attendues = enregistrees;
+      if (echange)
+        for (Evenement& e : attendues) e.camp = 1 - e.camp;
+      EXPECT_EQ(donnees.donnees, attendues);
+      EXPECT_EQ(jeu.ordicommence, r.premier == 1 ? -1 : 0);
+      EXPECT_EQ(jeu.talon, d.paquet[10]);
+      for (size_t i = 10; i < 32; ++i)
+        EXPECT_EQ(cartedidentite(jeu.paquet[i].identite), d.paquet[i]) << "row " << i;
+      EXPECT_EQ(jeu.niveau, d.options.niveau);
+      EXPECT_TRUE(jeu.rejouee && jeu.donneseule);
+    }
+  }
+  EXPECT_TRUE(menees[0] > 0 && menees[1] > 0) << "deals led by both sides";
 }
 
 TEST(Rejeu, BadRecordsAreRefusedWithTheirReason) {
