@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
   tarvine::F_Tarvine fenetre(son, hasard, TARVINE_LANGUE);
   tarvine::JournalBilan bilan(fenetre.jeu(), historique, fenetre.jeu().journal);
   fenetre.jeu().journal = &bilan;
+  fenetre.dernieredonne = [&bilan] { return bilan.dernieredonne(); };
   fenetre.premiereimage = [&son] { son.relache(); };
   // The program ends at once, whatever the way out (the menu, the table's
   // close button, the new-match dialog, a signal to end), but never before

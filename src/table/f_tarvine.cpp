@@ -534,6 +534,9 @@ void F_Tarvine::appelle(const std::function<void()>& action) {
   {
     const Occupe occupe(occupe_);
     action();
+    // Asked for from a window over the table (the player agreed to leave a
+    // match under way): dealt now the windows are closed.
+    if (occupe_ == 1 && jeu_.rejeudemande) rejouedonne(jeu_, *jeu_.rejeudemande);
   }
   synchronise();
 }
@@ -635,6 +638,12 @@ void F_Tarvine::montrerscores() {
     F_Score_->mettextes();
     F_Score_->ouvrehistorique = [this] { montrerhistorique(); };
   }
+  // A deal played again on its own belongs to no set and no match: the
+  // sheet shows its score alone, without rows of games and sets.
+  F_Score& s = *F_Score_;
+  for (QLabel* w : {s.Label4, s.Label5, s.Label7, s.SC_nbpartiesvous, s.SC_nbpartieslui,
+                    s.SC_nbparties, s.SC_nbmanchesvous, s.SC_nbmancheslui, s.SC_nbmanches})
+    w->setVisible(!jeu_.donneseule);
   synchronise();
   const Occupe occupe(occupe_);
   F_Score_->ouvre();

@@ -36,6 +36,7 @@ class ContourConseil;
 class ImageCarte;
 class Marge;
 class Tapis;
+struct Deroulement;
 
 class F_Tarvine : public QMainWindow, public Ihm {
   Q_OBJECT
@@ -120,7 +121,22 @@ class F_Tarvine : public QMainWindow, public Ihm {
   // The player's history of deals, from the Jeu menu and the score sheet.
   void montrerhistorique();
 
-  QAction *M_Debut = nullptr, *M_Historique = nullptr, *M_Quitter = nullptr, *M_Niveaux = nullptr,
+  // Deals a recorded deal again on its own, outside any match, against the
+  // level it was played at; echange: the player gets the computer's hand and
+  // the first lead is swapped too (the stock and the turned-up card stay). A
+  // record that cannot be played again is refused with its reason in a box.
+  // A match under way is given up only if the player agrees, as for a new
+  // match. Called from a window over the table (the score sheet, the history,
+  // a deal's review), the windows over the table close and the deal starts
+  // once the call into the game under them lets it.
+  void rejoue(const Deroulement& d, bool echange);
+  // The last deal played to its end in this run, kept whole (null before the
+  // first): the Jeu menu's "Rejouer la dernière donne" replays it. The
+  // program takes it from the history's observer.
+  std::function<const Deroulement*()> dernieredonne;
+
+  QAction *M_Debut = nullptr, *M_Historique = nullptr, *M_Rejouer = nullptr,
+          *M_Rejouerechange = nullptr, *M_Quitter = nullptr, *M_Niveaux = nullptr,
           *M_Musique = nullptr, *M_reinitscores = nullptr, *regle = nullptr,
           *commentjouer = nullptr, *apropos = nullptr, *conseil = nullptr;
   QMenu *M_Jeu = nullptr, *M_Options = nullptr, *aide = nullptr, *M_Zoom = nullptr;
@@ -174,11 +190,17 @@ class F_Tarvine : public QMainWindow, public Ihm {
   // zoom the largest that fits there (the first start's for that screen if
   // the player has chosen none yet).
   void suitecran();
+  // A call into the game; a deal to play again asked for from a window the
+  // call opened is dealt at its end.
   void appelle(const std::function<void()>& action);
   // The same for a menu entry or a button that changes the game: refused
   // (a beep) while a call is under way.
   void appellelibre(const std::function<void()>& action);
   void executegeste(Geste geste, int slot);
+  // The Jeu menu's replay of the last deal (f_tarvine_rejeu.cpp), and the
+  // windows over the table closed for a replay asked for from one of them.
+  void rejouederniere(bool echange);
+  void fermefenetres();
 
   // Gestures on the hand pictures.
   void appui(int lieu, Qt::MouseButton bouton, QPoint global);

@@ -37,6 +37,16 @@ void F_Tarvine::construitmenus() {
   M_Debut->setShortcut(Qt::Key_F2);
   M_Historique = M_Jeu->addAction(QString());
   M_Historique->setObjectName("M_Historique");
+  M_Rejouer = M_Jeu->addAction(QString());
+  M_Rejouer->setObjectName("M_Rejouer");
+  M_Rejouerechange = M_Jeu->addAction(QString());
+  M_Rejouerechange->setObjectName("M_Rejouerechange");
+  // Greyed until a deal of this run has been played to its end.
+  connect(M_Jeu, &QMenu::aboutToShow, this, [this] {
+    const bool derniere = dernieredonne && dernieredonne();
+    M_Rejouer->setEnabled(derniere);
+    M_Rejouerechange->setEnabled(derniere);
+  });
   M_Quitter = M_Jeu->addAction(QString());
   M_Quitter->setObjectName("M_Quitter");
 
@@ -101,6 +111,8 @@ void F_Tarvine::construitmenus() {
           [this] { appellelibre([this] { tarvine::nouveaujeu(jeu_); }); });
   connect(M_Historique, &QAction::triggered, this,
           [this] { appelle([this] { montrerhistorique(); }); });
+  connect(M_Rejouer, &QAction::triggered, this, [this] { rejouederniere(false); });
+  connect(M_Rejouerechange, &QAction::triggered, this, [this] { rejouederniere(true); });
   connect(M_Quitter, &QAction::triggered, this,
           [this] { appelle([this] { tarvine::confirmequitter(jeu_); }); });
   connect(M_Niveaux, &QAction::triggered, this,
@@ -137,6 +149,8 @@ void F_Tarvine::mettextes() {
   M_Jeu->setTitle(q(t.M_Jeu));
   M_Debut->setText(q(t.M_Debut));
   M_Historique->setText(q(jeu_.fenetrehistorique.M_Historique));
+  M_Rejouer->setText(q(t.M_Rejouer));
+  M_Rejouerechange->setText(q(t.M_Rejouerechange));
   M_Quitter->setText(q(t.M_Quitter));
   M_Options->setTitle(q(t.M_Options));
   M_Niveaux->setText(q(t.M_Niveaux));
