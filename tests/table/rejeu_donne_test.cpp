@@ -4,22 +4,19 @@
 // the history, the new-match dialog at its end; a match under way given up
 // only if the player agrees; a record that cannot be played again refused
 // with its reason. Whole deals played from the keyboard in the window.
+#include <QAccessible>
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 #include <algorithm>
 #include <set>
 
 #include "engine/journal_bilan.h"
 #include "engine/partie.h"
-#include "history/historien_differe.h"
 #include "review/deroulement.h"
 #include "review/rejeu.h"
 #include "review/revue.h"
@@ -67,7 +64,13 @@ std::set<int> mainjoueur(const Jeu& j) {
   return r;
 }
 
-// The table with the history as the program sets it up, every window
+// The deals handed to the history, as its writer gets them.
+struct Historique : Historien {
+  std::vector<BilanDonne> donnes;
+  void enregistre(const BilanDonne& b) override { donnes.push_back(b); }
+};
+
+// The table with the history's observer as the program sets it up, every window
 // answered: the new-match dialog starts a match of `parties` games, the
 // questions after a deal get `suite`, the question of giving up a match
 // `abandon`, the question to quit Cancel, any other box its default button;
@@ -76,8 +79,7 @@ struct Essai {
   test::TableEssai t;
   F_Tarvine& f = t.fenetre;
   Jeu& j = f.jeu();
-  std::string fichier = QDir::current().absoluteFilePath("historique.sqlite").toStdString();
-  HistorienDiffere historique;
+  Historique historique;
   JournalBilan bilan;
   Repondeur r;
 
@@ -91,10 +93,7 @@ struct Essai {
   QString titrefeuille;
   bool lignesmatch = true;  // the sheet showed the rows of games and sets
 
-  explicit Essai(int langue)
-      : t(static_cast<int16_t>(langue), 7),
-        historique(TARVINE_MODULE_HISTORIEN, fichier, langue == 0 ? "tarvine" : "etarvine"),
-        bilan(j, historique, j.journal) {
+  explicit Essai(int langue) : t(static_cast<int16_t>(langue), 7), bilan(j, historique, j.journal) {
     j.journal = &bilan;
     f.dernieredonne = [this] { return bilan.dernieredonne(); };
     r.sinon = [this](QWidget* w) { repond(w); };
@@ -162,9 +161,10 @@ struct Essai {
     QVERIFY(feuilles > avant);
   }
 
-  // Starts the program and plays its first deal; the player stops there.
+  // Plays the first deal of the program (started if it is not); the player
+  // stops there.
   void premieredonne() {
-    f.demarre();
+    if (!f.isVisible()) f.demarre();
     QVERIFY(test::active(&f));
     joue();
     QVERIFY(QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }, 10000));
@@ -175,26 +175,6 @@ struct Essai {
     return QTest::qWaitFor([&] { return atable(j); }, 10000);
   }
 };
-
-// The rows of the deals and their matches in the history file.
-QList<QStringList> lignes(const std::string& fichier, const QString& requete) {
-  QList<QStringList> r;
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "lecture");
-    db.setDatabaseName(QString::fromStdString(fichier));
-    if (db.open()) {
-      QSqlQuery q(db);
-      q.exec(requete);
-      while (q.next()) {
-        QStringList l;
-        for (int i = 0; i < q.record().count(); ++i) l << q.value(i).toString();
-        r << l;
-      }
-    }
-  }
-  QSqlDatabase::removeDatabase("lecture");
-  return r;
-}
 
 }  // namespace
 
@@ -222,7 +202,20 @@ void RejeuDonneTest::rejoue() {
   QFETCH(bool, echange);
   Essai e(langue);
   Jeu& j = e.j;
+  // Greyed until a deal has ended; read by their names.
+  e.f.demarre();
+  emit e.f.M_Jeu->aboutToShow();
+  QVERIFY(!e.f.M_Rejouer->isEnabled() && !e.f.M_Rejouerechange->isEnabled());
   e.premieredonne();
+  emit e.f.M_Jeu->aboutToShow();
+  QVERIFY(e.f.M_Rejouer->isEnabled() && e.f.M_Rejouerechange->isEnabled());
+  QStringList noms;
+  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(e.f.M_Jeu);
+  for (int i = 0; i < menu->childCount(); ++i) noms << menu->child(i)->text(QAccessible::Name);
+  for (const std::string& nom :
+       {j.fenetreprincipale.M_Rejouer, j.fenetreprincipale.M_Rejouerechange})
+    QVERIFY2(noms.contains(QString::fromStdString(nom).remove('&')), qPrintable(noms.join(", ")));
+
   const Deroulement d = *e.bilan.dernieredonne();
   const std::string avant = test::litfichier("tarvine.icf");
   const std::array<int16_t, 8> stats = statistiques(j);
@@ -257,17 +250,18 @@ void RejeuDonneTest::rejoue() {
   QVERIFY(!j.donneseule && !j.rejouee);
   QCOMPARE(j.niveau, d.options.niveau == 1 ? 2 : 1);
 
-  // In the history: the replay marked, in a match of its own that nobody won.
-  QVERIFY(e.historique.attendsvide(std::chrono::seconds(5)));
-  const QList<QStringList> donnes =
-      lignes(e.fichier,
-             "SELECT d.rejeu, d.match, m.gagnant IS NULL FROM donnes d "
-             "JOIN matchs m ON m.id = d.match ORDER BY d.id");
-  QCOMPARE(donnes.size(), 2);
-  QCOMPARE(donnes[0][0], QString("0"));
-  QCOMPARE(donnes[1][0], QString("1"));
-  QVERIFY(donnes[1][1] != donnes[0][1]);
-  QCOMPARE(donnes[1][2], QString("1"));
+  // In the history: the replay marked, kept whole, in a match of its own
+  // that nobody won.
+  const std::vector<BilanDonne>& donnes = e.historique.donnes;
+  QCOMPARE(donnes.size(), size_t(2));
+  QVERIFY(!donnes[0].rejeu && donnes[1].rejeu);
+  QVERIFY(donnes[1].match != donnes[0].match);
+  QCOMPARE(donnes[1].gagnantmatch, -1);
+  QCOMPARE(donnes[1].nbparties + donnes[1].nbmanches, 2);
+  Deroulement rejouee;
+  QCOMPARE(lisderoulement(donnes[1].deroulement, rejouee).refus, Refus::Aucun);
+  QVERIFY(rejouee.options.rejeu);
+  QCOMPARE(rejouee.paquet, d.paquet);
 }
 
 void RejeuDonneTest::matchencours() {
