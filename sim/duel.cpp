@@ -7,13 +7,16 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "commandes.h"
 #include "engine/donne.h"
 #include "expert/expert.h"
+#include "expert/recherche.h"
 #include "expert/v1/expert.h"
 #include "json.h"
 #include "partie_sim.h"
@@ -25,7 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Sorte { Expert, Expert1, Voyant, Niveau };
+enum class Sorte { Expert, Expert1, Voyant, Devin, Niveau };
 
 struct Joueur {
   Sorte sorte = Sorte::Niveau;
@@ -39,6 +42,8 @@ bool joueurde(const std::string& nom, Joueur& j) {
     j = {Sorte::Expert1, 4};
   else if (nom == "voyant")
     j = {Sorte::Voyant, 4};
+  else if (nom == "devin")
+    j = {Sorte::Devin, 4};
   else if (nom == "confirme")
     j = {Sorte::Niveau, 3};
   else if (nom == "amateur")
@@ -54,6 +59,13 @@ bool joueurde(const std::string& nom, Joueur& j) {
 // ("mondes=40,plis=1,tiragesfinaux=2,mondesexacts=0,gain=50,enjeu=0,ecart=40").
 expert::Reglages reglagesessai() {
   expert::Reglages r;
+  // TARVINE_POIDS=FILE: the weights of the evaluation, as many numbers as traits.
+  if (const char* f = std::getenv("TARVINE_POIDS")) {
+    static expert::Traits poids{};
+    std::ifstream in(f);
+    for (double& x : poids) in >> x;
+    r.poids = poids.data();
+  }
   const char* e = std::getenv("TARVINE_EXPERT");
   if (!e) return r;
   std::string s = e;
@@ -75,14 +87,44 @@ expert::Reglages reglagesessai() {
       if (nom == "ecart") r.ecart = v;
       if (nom == "oubli") r.oubli = v;
       if (nom == "mondesfinaux") r.mondesfinaux = v;
+      if (nom == "lecture") r.lecture = v;
     }
     i = j + 1;
   }
   return r;
 }
 
+// With TARVINE_TRAITS=FILE, the traits of each position where a side leads
+// while the stock lasts, and the points the deal then brought each side:
+// what the evaluation of the new Expert is weighed on.
+struct Echantillons {
+  std::ofstream out;
+  std::vector<std::pair<expert::Traits, long>> donne;  // traits, camp 1's lead then
+  int nbplis = -1;
+};
+Echantillons* echantillons = nullptr;
+
+void echantillonne(const Jeu& jeu, int camp) {
+  const expert::Vue v = expert::vuede(jeu, camp);
+  if (!v.mene || !expert::talonsurtable(v.indexpioche) || v.nbplis == echantillons->nbplis) return;
+  echantillons->nbplis = v.nbplis;
+  const expert1::Position q = mondevrai(jeu, camp);
+  expert::Position p;
+  p.main = q.main;
+  p.pioche = q.pioche;
+  p.ip = q.ip;
+  p.np = q.np;
+  p.atout = q.atout;
+  p.meneur = q.meneur;
+  p.table = q.table;
+  p.nbplis = q.nbplis;
+  p.annonces = q.annonces;
+  echantillons->donne.emplace_back(expert::traits(p), jeu.pointsordi - jeu.pointsjoueur);
+}
+
 int slotde(const Jeu& jeu, Sorte s, int camp) {
   static const expert::Reglages essai = reglagesessai();
+  if (echantillons) echantillonne(jeu, camp);
   const expert::Vue v = expert::vuede(jeu, camp);
   switch (s) {
     case Sorte::Expert:
@@ -91,6 +133,13 @@ int slotde(const Jeu& jeu, Sorte s, int camp) {
       return expert1::decide(v, jeu.graineexpert).slot;
     case Sorte::Voyant:
       return expert1::decidemonde(v, mondevrai(jeu, camp)).slot;
+    case Sorte::Devin: {
+      // The new Expert shown the opponent's hand, not the order of the stock.
+      expert::Vue w = v;
+      const expert1::Position p = mondevrai(jeu, camp);
+      w.connuesadverses = p.main[1 - w.camp];
+      return expert::decide(w, jeu.graineexpert, essai).slot;
+    }
     case Sorte::Niveau:
       break;
   }
@@ -134,7 +183,18 @@ struct Donne {
 class JournalDuel : public Journal {
  public:
   explicit JournalDuel(const Jeu& jeu) : jeu_(jeu) {}
-  void fin() override { donnes.push_back({jeu_.pointsjoueur, jeu_.pointsordi}); }
+  void fin() override {
+    donnes.push_back({jeu_.pointsjoueur, jeu_.pointsordi});
+    if (!echantillons) return;
+    const long fin = jeu_.pointsordi - jeu_.pointsjoueur;
+    for (const auto& [x, avant] : echantillons->donne) {
+      echantillons->out << fin - avant << " " << (fin > 0) - (fin < 0);
+      for (double t : x) echantillons->out << " " << t;
+      echantillons->out << "\n";
+    }
+    echantillons->donne.clear();
+    echantillons->nbplis = -1;
+  }
   std::vector<Donne> donnes;
 
  private:
@@ -181,6 +241,12 @@ int duel(const OptionsDuel& o, std::ostream& out, std::ostream& err) {
   op.expert = true;  // the player's side is always one of the Experts
   op.trace = o.trace;
 
+  std::unique_ptr<Echantillons> traits;
+  if (const char* f = std::getenv("TARVINE_TRAITS")) {
+    traits = std::make_unique<Echantillons>();
+    traits->out.open(f);
+    echantillons = traits.get();
+  }
   std::vector<double> duree[2];
   long gagnees[3] = {0, 0, 0};  // a, b, draws
   long points[2] = {0, 0};
@@ -249,6 +315,7 @@ int duel(const OptionsDuel& o, std::ostream& out, std::ostream& err) {
     };
     ok = partie.joue(err);
   }
+  echantillons = nullptr;
   fs::current_path(avant, ec);
   fs::remove_all(dossier, ec);
 

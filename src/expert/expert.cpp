@@ -126,6 +126,30 @@ uint64_t grainepour(const Vue& v, uint64_t graine) {
 
 namespace {
 
+// How likely the opponent's lead is in world p: each card it held then,
+// led and answered as the search plays one trick, against the one it led.
+double lecturemenee(const Vue& v, const Position& p, Recherche& recherche, int lecture) {
+  const int adv = 1 - v.camp;
+  Position avant = p;
+  avant.main[adv] |= bit(p.table);
+  avant.table = -1;
+  avant.meneur = static_cast<int8_t>(adv);
+  avantdejouer(avant);
+  const int signe = adv == 1 ? 1 : -1;
+  int meilleure = -30000, jouee = -30000;
+  for (uint32_t m = avant.main[adv]; m; m &= m - 1) {
+    const int c = premier(m);
+    Position q = avant;
+    const int g = joue(q, c) * ECHELLE;
+    const int valeur = signe * (g + recherche.valeur(q, 1, -30000, 30000));
+    meilleure = std::max(meilleure, valeur);
+    if (c == p.table) jouee = valeur;
+  }
+  // The lead not in the hand (the exchange of the seven took it): no reading.
+  if (jouee == -30000) return 1.0;
+  return std::exp(-static_cast<double>(meilleure - jouee) / (lecture * ECHELLE));
+}
+
 // Every card the side may play, weighed over the sampled worlds.
 struct Evaluation {
   int n = 0;  // cards it may play (0: none, or no world fits the view)
@@ -170,6 +194,7 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
   const int plis = finale ? JUSQUALAFIN : r.plis;
   auto recherche = std::make_unique<Recherche>();
   recherche->bonus = r.gain * ECHELLE;
+  recherche->poids = r.poids;
   const int signe = v.camp == 1 ? 1 : -1;
   const int depart = (v.points[1] - v.points[0]) * ECHELLE;
   // While the stock lasts the search stops on an estimate of the points:
@@ -190,10 +215,11 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
   };
   for (int w = 0; w < nmondes; ++w) {
     Position p = tous ? mondes[static_cast<size_t>(w)] : w == 0 ? e.modele : tiremonde(v, in, h);
-    const double poids = vraisemblance(v, p, r.oubli);
+    double poids = vraisemblance(v, p, r.oubli);
     if (poids <= 0) continue;
-    e.poids += poids;
     recherche->nouveaumonde();
+    if (r.lecture > 0 && !v.mene) poids *= lecturemenee(v, p, *recherche, r.lecture);
+    e.poids += poids;
     avantdejouerracine(v, p);
     for (int i = 0; i < e.n; ++i) {
       Position q = p;

@@ -35,10 +35,10 @@ struct Reglages {
   // each is cheap, and 150 won more deals than 40 on mirrored pairs.
   int mondes = 150;
   // Tricks searched while the stock lasts, then the evaluation. In a sampled
-  // world both sides know which cards they will draw; searched deeper, they
-  // plan around those draws and the Expert learns to fear leads it need not
-  // fear. One trick, then the hands weighed, plays better.
-  int plis = 1;
+  // world both sides know which cards they will draw, and plan around them
+  // the deeper they search; with the evaluation fitted on played deals two
+  // tricks still played better than one on mirrored pairs.
+  int plis = 2;
   int tiragesfinaux = 2;  // with this many draws left or fewer, search to the end
   int mondesfinaux = 40;  // sampled worlds then, each searched to the end (the costly ones)
   // When no more worlds than this fit the view, every one is searched
@@ -50,6 +50,13 @@ struct Reglages {
   // The chance (%) that the opponent plays a card of a mariage it holds
   // without announcing it: worlds where it did are weighed so (100: all alike).
   int oubli = 100;
+  // The card the opponent led, read as a reasonable player's: a world is
+  // weighed by exp(-(what its best lead was worth more) / lecture), each
+  // lead searched one trick from the opponent's side (points; 0: not read).
+  int lecture = 0;
+  // The weights of the evaluation the search stops on while the stock lasts
+  // (nullptr: those fitted on played deals, see traits()).
+  const double* poids = nullptr;
 };
 
 struct Decision {

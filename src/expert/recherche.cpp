@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "expert/cartes_bits.h"
 
@@ -32,59 +33,8 @@ uint64_t cle(const Position& p) {
   return melange(a) ^ melange(b + 0x9e3779b97f4a7c15ULL);
 }
 
-// The worth of one card in a hand, in quarter points.
-// A trump is worth more the higher it is: it takes tricks while the stock
-// lasts and rules the last five.
-int valeurcarte(int k, int atout) {
-  const int r = rang(k);
-  if (couleur(k) == atout) return 16 + 6 * r + 4 * points(k);
-  switch (r) {
-    case 8:
-      return 40;  // an ace usually comes home
-    case 7:
-      return 20;  // a ten is often taken
-    default:
-      return 2 * points(k);
-  }
-}
-
-// A quinte in the making: four or three tens and aces, cards still to draw.
-constexpr int QUINTE_A_QUATRE = 40 * ECHELLE;
-constexpr int QUINTE_A_TROIS = 12 * ECHELLE;
-// A combination held is announced as soon as one of its cards is played:
-// counted at this share (%) of its points, as the deal may end first or a
-// card of it be kept back.
-constexpr int ANNONCE_TENUE = 90;
-// A combination the stock may still complete (the other half of a mariage,
-// the jack of a mariage held): this share (%) of what the card drawn adds.
-constexpr int ANNONCE_A_TIRER = 50;
-
-// Announcements still to come from a hand: the combinations held, to be
-// announced as one of their cards is played, and a quinte in the making
-// while cards are still to be drawn.
-int annoncesattendues(uint32_t m, int atout, uint8_t faites, int tirages) {
-  int total = 0;
-  for (int s = 0; s < 4; ++s) {
-    if (faites & (1u << s)) continue;
-    if (!(m & bit(s * 8 + 4)) || !(m & bit(s * 8 + 5))) continue;
-    int c = 20;
-    if (m & bit(s * 8 + 3)) c = (m & bit(s * 8 + 7)) ? 40 : 30;
-    if (s == atout) c *= 2;
-    total += c;
-  }
-  total = total * ECHELLE * ANNONCE_TENUE / 100;
-  if (!(faites & 0x10) && tirages > 0) {
-    uint32_t brisques = 0;
-    for (int s = 0; s < 4; ++s) brisques |= bit(s * 8 + 6) | bit(s * 8 + 7);
-    const int b = nombre(m & brisques);
-    if (b == 4) total += QUINTE_A_QUATRE;
-    if (b == 3 && tirages > 2) total += QUINTE_A_TROIS;
-  }
-  return total;
-}
-
-// Combinations a hand may still complete from the cards left in the stock,
-// in suits it has not announced yet.
+// The points of the combinations a hand may still complete from the cards
+// left in the stock, in suits it has not announced yet.
 int annoncesatirer(uint32_t m, uint32_t pioche, int atout, uint8_t faites) {
   if (!pioche) return 0;
   int total = 0;
@@ -96,29 +46,83 @@ int annoncesatirer(uint32_t m, uint32_t pioche, int atout, uint8_t faites) {
     if (d != r && (pioche & (d ? roi : dame))) total += 20 * fois;  // the mariage
     if (d && r && (pioche & valet)) total += 10 * fois;             // the tierce over it
   }
-  return total * ECHELLE * ANNONCE_A_TIRER / 100;
+  return total;
 }
+
+// The weights of the traits (see traits()), in points: fitted by least
+// squares on the points each side went on to make from the positions where
+// a side led while the stock lasted, in 4 000 deals of this Expert against
+// the first one (scripts/poids-evaluation). The first half weighs the
+// traits, the second the same traits scaled by the share of draws to come.
+// clang-format off
+constexpr Traits POIDS = {
+    -7.33, -6.05, -8.50, -8.74, -10.16, -10.76, -9.43, -4.77,  // plain cards, seven to ace
+     0.00,  2.79,  3.73,  3.50,   4.86,   7.40, 17.69, 25.75,  // trumps, seven to ace
+    10.57, -8.86, -4.69,  4.56,   6.89,  -2.01,  // held, quinte of 4 / 3, to draw, masters, lead
+     2.70, -0.30,  3.39,  3.61,   2.05,   5.61,  8.19, 12.31,  // the same, scaled
+     0.00, -7.16, -8.40, -2.77,  -3.62,  -2.68, -4.82, -8.11,
+    -2.00, 18.75, -0.31, -1.27,  -9.58,   2.02};
+// clang-format on
 
 }  // namespace
 
-int evaluation(const Position& p) {
-  int v = 0;
+Traits traits(const Position& p) {
+  Traits x{};
   uint32_t pioche = 0;
   for (int i = p.ip; i < p.np; ++i) pioche |= bit(p.pioche[i]);
-  // The trump seven held while the turned-up card lies on the table is worth
-  // that card: its side exchanges it at its next turn.
   const int sept = p.atout * 8;
   const int talon = p.piocheepuisee() ? sept : p.pioche[p.np - 1];
+  const int tirages = (p.np - p.ip) / 2;
+  const uint32_t restantes = p.main[0] | p.main[1] | pioche | bit(p.table);
   for (int camp = 0; camp < 2; ++camp) {
-    int h = 0;
+    std::array<int, NB_TRAITS> f{};
     uint32_t main = p.main[camp];
     if ((main & bit(sept)) && talon != sept) main = (main & ~bit(sept)) | bit(talon);
-    for (uint32_t m = main; m; m &= m - 1) h += valeurcarte(premier(m), p.atout);
-    h += annoncesattendues(p.main[camp], p.atout, p.annonces[camp], (p.np - p.ip) / 2);
-    h += annoncesatirer(p.main[camp], pioche, p.atout, p.annonces[camp]);
-    v += camp == 1 ? h : -h;
+    for (uint32_t m = main; m; m &= m - 1) {
+      const int k = premier(m);
+      if (couleur(k) == p.atout) {
+        f[8 + k % 8] += 1;
+        continue;
+      }
+      f[k % 8] += 1;
+      // A master card: every higher card of its suit is in this hand or played.
+      const uint32_t dessus = masquecouleur(couleur(k)) & ~((bit(k) << 1) - 1);
+      if (!(dessus & restantes & ~main)) f[20] += 1;
+    }
+    // The announcements held, in tens of points; a quinte in the making.
+    int tenues = 0;
+    for (int s = 0; s < 4; ++s) {
+      if (p.annonces[camp] & (1u << s)) continue;
+      if (!(main & bit(s * 8 + 4)) || !(main & bit(s * 8 + 5))) continue;
+      int c = 2;
+      if (main & bit(s * 8 + 3)) c = (main & bit(s * 8 + 7)) ? 4 : 3;
+      tenues += s == p.atout ? 2 * c : c;
+    }
+    f[16] = tenues;
+    if (!(p.annonces[camp] & 0x10) && tirages > 0) {
+      uint32_t brisques = 0;
+      for (int s = 0; s < 4; ++s) brisques |= bit(s * 8 + 6) | bit(s * 8 + 7);
+      const int b = nombre(main & brisques);
+      f[17] = b == 4;
+      f[18] = b == 3 && tirages > 2;
+    }
+    f[19] = annoncesatirer(main, pioche, p.atout, p.annonces[camp]) / 10;
+    for (int i = 0; i < NB_TRAITS; ++i) x[static_cast<size_t>(i)] += camp == 1 ? f[i] : -f[i];
   }
-  return v;
+  // Who leads the next trick.
+  x[21] = p.meneur == 1 ? 1 : -1;
+  const double part = tirages / 11.0;
+  for (int i = 0; i < NB_TRAITS; ++i)
+    x[static_cast<size_t>(NB_TRAITS + i)] = x[static_cast<size_t>(i)] * part;
+  return x;
+}
+
+int evaluation(const Position& p, const double* poids) {
+  if (!poids) poids = POIDS.data();
+  const Traits x = traits(p);
+  double v = 0;
+  for (size_t i = 0; i < x.size(); ++i) v += poids[i] * x[i];
+  return static_cast<int>(std::lround(v * ECHELLE));
 }
 
 Recherche::Recherche() : table_(TAILLE) {}
@@ -141,7 +145,7 @@ int Recherche::ab(Position p, int plis, int alpha, int beta, int cumul) {
   if (p.table < 0) {
     if (p.nbplis >= 16 || (p.main[0] | p.main[1]) == 0)
       return !fin ? 0 : cumul > 0 ? bonus : cumul < 0 ? -bonus : 0;
-    if (plis <= 0) return evaluation(p);
+    if (plis <= 0) return evaluation(p, poids);
   }
   const int camp = p.ajouer();
   const int avant = avantdejouer(p) * ECHELLE;

@@ -4,6 +4,7 @@
 // Values are camp 1's points minus camp 0's, in quarter points, from the
 // position on.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -26,7 +27,8 @@ class Recherche {
   // BONUS_GAIN more than its points.
   int valeur(const Position& p, int plis, int alpha, int beta, int depart = 0);
   long noeuds = 0;
-  int bonus = BONUS_GAIN;  // what a deal won adds, searched to the end
+  int bonus = BONUS_GAIN;         // what a deal won adds, searched to the end
+  const double* poids = nullptr;  // the weights of the evaluation (nullptr: its own)
 
  private:
   struct Entree {
@@ -42,8 +44,23 @@ class Recherche {
   uint16_t generation_ = 1;
 };
 
-// The heuristic worth of the hands when the search stops before the end, in
-// quarter points, camp 1 minus camp 0.
-int evaluation(const Position& p);
+// What a position with an empty table is made of, for its evaluation: each
+// side's traits, camp 1's minus camp 0's, then the same scaled by the share
+// of the draws still to come (0 to 1). A side's traits: its plain cards by
+// rank (how many), its trumps by rank, the combinations it holds (tens of
+// points, doubled in trumps), four or three tens and aces while cards are
+// to draw (a quinte in the making), the combinations the stock may complete
+// (tens of points), its master plain cards (no higher card of the suit
+// left but its own); then who leads (+1 camp 1, -1 camp 0). A trump seven
+// held while the turned-up card lies on the table counts as that card.
+constexpr int NB_TRAITS = 22;
+using Traits = std::array<double, 2 * NB_TRAITS>;
+Traits traits(const Position& p);
+
+// The worth of the hands when the search stops before the end, in quarter
+// points, camp 1 minus camp 0: the traits weighed by poids (nullptr: the
+// weights fitted on played deals), what each side may expect to make from
+// there on.
+int evaluation(const Position& p, const double* poids = nullptr);
 
 }  // namespace tarvine::expert

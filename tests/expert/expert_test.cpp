@@ -121,7 +121,7 @@ TEST(ExpertRecherche, TheEvaluationCountsACombinationStillToDraw) {
       {"king, queen to draw", bit(k(1, 6)), k(1, 5), true},
       {"queen, king to draw", bit(k(1, 5)), k(1, 6), true},
       {"mariage, jack to draw", bit(k(1, 5)) | bit(k(1, 6)), k(1, 4), true},
-      {"king, ace to draw", bit(k(1, 6)), k(1, 8), false},
+      {"king, jack to draw", bit(k(1, 6)), k(1, 4), false},
   };
   for (const Cas& c : cas)
     for (int camp = 0; camp < 2; ++camp)
@@ -130,7 +130,8 @@ TEST(ExpertRecherche, TheEvaluationCountsACombinationStillToDraw) {
         for (expert::Position* p : {&avec, &sans}) {
           p->atout = 0;
           p->main[camp] = c.main | bit(k(2, 1));
-          p->main[1 - camp] = bit(k(3, 2)) | bit(k(3, 3));
+          // The ace of the suit out: no card of it is master either way.
+          p->main[1 - camp] = bit(k(3, 2)) | bit(k(3, 3)) | bit(k(1, 8));
           p->pioche[0] = static_cast<uint8_t>(k(2, 2));
           p->pioche[2] = static_cast<uint8_t>(k(0, 1));  // the turned-up card
           p->np = 3;
