@@ -147,6 +147,33 @@ TEST(ExpertRecherche, TheEvaluationCountsACombinationStillToDraw) {
       }
 }
 
+// The evaluation is the same for either side: dealt the other's hand, its
+// announcements and the lead, a side is worth what the other was, on random
+// positions met while the stock lasts.
+TEST(ExpertRecherche, TheEvaluationIsTheSameForEitherSide) {
+  std::mt19937 g(7);
+  for (int n = 0; n < 200; ++n) {
+    const std::vector<int> paquet = paquetmelange(g);
+    expert::Position p;
+    const int tirages = static_cast<int>(g() % 11) + 1;
+    for (int i = 0; i < 5; ++i) {
+      p.main[0] |= bit(paquet[static_cast<size_t>(i)]);
+      p.main[1] |= bit(paquet[static_cast<size_t>(5 + i)]);
+    }
+    p.np = static_cast<uint8_t>(2 * tirages);
+    for (int i = 0; i < p.np; ++i)
+      p.pioche[static_cast<size_t>(i)] = static_cast<uint8_t>(paquet[static_cast<size_t>(10 + i)]);
+    p.atout = static_cast<uint8_t>(expert::couleur(p.pioche[p.np - 1]));
+    p.meneur = static_cast<int8_t>(g() % 2);
+    p.annonces = {static_cast<uint8_t>(g() % 32), static_cast<uint8_t>(g() % 32)};
+    expert::Position q = p;
+    std::swap(q.main[0], q.main[1]);
+    std::swap(q.annonces[0], q.annonces[1]);
+    q.meneur = static_cast<int8_t>(1 - p.meneur);
+    EXPECT_EQ(expert::evaluation(p), -expert::evaluation(q)) << "position " << n;
+  }
+}
+
 // The trump seven is worth the turned-up card while that card lies on the
 // table (its side exchanges at its next turn), and a seven once it is gone.
 TEST(ExpertRecherche, TheTrumpSevenIsWorthTheTurnedUpCard) {
