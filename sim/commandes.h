@@ -31,7 +31,7 @@ struct OptionsPlay {
 struct OptionsDuel {
   uint64_t seed = 0;
   long pairs = 1;
-  std::string a, b;  // players: expert, expert1, voyant; b also confirme, amateur, debutant
+  std::string a, b;  // players: expert, expert1, voyant, devin; b also confirme, amateur, debutant
   bool trace = false;
 };
 

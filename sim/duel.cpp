@@ -88,6 +88,7 @@ expert::Reglages reglagesessai() {
       if (nom == "oubli") r.oubli = v;
       if (nom == "mondesfinaux") r.mondesfinaux = v;
       if (nom == "lecture") r.lecture = v;
+      if (nom == "septgarde") r.septgarde = v;
     }
     i = j + 1;
   }
@@ -207,7 +208,7 @@ int duel(const OptionsDuel& o, std::ostream& out, std::ostream& err) {
   Joueur a, b;
   if (!joueurde(o.a, a) || !joueurde(o.b, b)) {
     err << "tarvine-sim: unknown player " << (joueurde(o.a, a) ? o.b : o.a)
-        << " (expert, expert1, voyant; --b also confirme, amateur, debutant)\n";
+        << " (expert, expert1, voyant, devin; --b also confirme, amateur, debutant)\n";
     return 2;
   }
   if (o.pairs < 1 || o.pairs > 1000000) {
@@ -216,7 +217,7 @@ int duel(const OptionsDuel& o, std::ostream& out, std::ostream& err) {
   }
   if (a.sorte == Sorte::Niveau) {
     err << "tarvine-sim: " << o.a
-        << " plays only the computer's side: --a expects expert, expert1 or voyant\n";
+        << " plays only the computer's side: --a expects expert, expert1, voyant or devin\n";
     return 2;
   }
 

@@ -150,6 +150,25 @@ double lecturemenee(const Vue& v, const Position& p, Recherche& recherche, int l
   return std::exp(-static_cast<double>(meilleure - jouee) / (lecture * ECHELLE));
 }
 
+// How likely it is that the opponent holds the trump seven in world p while
+// the turned-up card still lies on the table: it would have taken that card
+// at its last turn, unless it kept it (garde, %) or drew the seven since.
+double septgarde(const Vue& v, const Inconnues& in, const Position& p, int garde) {
+  if (garde >= 100 || v.septechange || !talonsurtable(v.indexpioche)) return 1.0;
+  const int sept = p.atout * 8;
+  // Shown, the seven is held whatever the opponent did with it.
+  if (code(v.talon) == sept || (v.connuesadverses & bit(sept))) return 1.0;
+  if (!(p.main[1 - v.camp] & bit(sept))) return 1.0;
+  const double g = garde / 100.0;
+  // Leading the trick, the opponent has had a turn since its last draw.
+  if (!v.mene) return g;
+  // The side leads: no turn yet in the deal, or the seven is the card the
+  // opponent drew after the last trick (one of its hand's).
+  if (v.nbplis == 0) return 1.0;
+  const double fraiche = 1.0 / std::max(1, in.mainadverse);
+  return fraiche + (1 - fraiche) * g;
+}
+
 // Every card the side may play, weighed over the sampled worlds.
 struct Evaluation {
   int n = 0;  // cards it may play (0: none, or no world fits the view)
@@ -219,6 +238,7 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
     if (poids <= 0) continue;
     recherche->nouveaumonde();
     if (r.lecture > 0 && !v.mene) poids *= lecturemenee(v, p, *recherche, r.lecture);
+    poids *= septgarde(v, in, p, r.septgarde);
     e.poids += poids;
     avantdejouerracine(v, p);
     for (int i = 0; i < e.n; ++i) {

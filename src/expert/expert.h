@@ -50,6 +50,10 @@ struct Reglages {
   // The chance (%) that the opponent plays a card of a mariage it holds
   // without announcing it: worlds where it did are weighed so (100: all alike).
   int oubli = 100;
+  // The chance (%) that the opponent keeps the trump seven a turn without
+  // taking the turned-up card with it: a reasonable player takes it at once,
+  // so a world where it held the seven at its last turn is weighed so.
+  int septgarde = 100;
   // The card the opponent led, read as a reasonable player's: a world is
   // weighed by exp(-(what its best lead was worth more) / lecture), each
   // lead searched one trick from the opponent's side (points; 0: not read).
