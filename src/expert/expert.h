@@ -36,8 +36,9 @@ struct Reglages {
   int mondes = 150;
   // Tricks searched while the stock lasts, then the evaluation. In a sampled
   // world both sides know which cards they will draw, and plan around them
-  // the deeper they search; with the evaluation fitted on played deals two
-  // tricks still played better than one on mirrored pairs.
+  // the deeper they search; with the evaluation fitted on played deals, two
+  // tricks won slightly more deals than one on mirrored pairs (a few points
+  // in a hundred, within the noise of 300 pairs), three cost too much time.
   int plis = 2;
   int tiragesfinaux = 2;  // with this many draws left or fewer, search to the end
   int mondesfinaux = 40;  // sampled worlds then, each searched to the end (the costly ones)
