@@ -18,8 +18,8 @@ endforeach()
 # and the first music (the full one) from the same place relative to them as
 # in the build folder.
 # The history's writer and window likewise, loaded when the first deal ends
-# and when the window is first opened.
-foreach(module tarvine_audio tarvine_effets tarvine_historien tarvine_historique)
+# and when the window is first opened, and the review's window.
+foreach(module tarvine_audio tarvine_effets tarvine_historien tarvine_historique tarvine_revue)
   if(TARGET ${module})
     install(TARGETS ${module} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tarvine)
   endif()

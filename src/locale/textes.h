@@ -247,6 +247,48 @@ struct TextesRevue {
   // By Refus 1..6: not kept whole, newer version, unreadable, cut short, a
   // card twice, does not replay as recorded (%1: the trick).
   std::array<std::string, 7> refus{};
+
+  // The window "Revoir la donne": its title, and the button of the score
+  // sheet and of the history window that opens it.
+  std::string titre, bouton;
+  // The summary line: before the decisions are known; while they are judged
+  // (%1 judged out of %2, %3 mistakes, %4 points given up); once all are
+  // (%1 decisions, %2 mistakes, %3 points).
+  std::string prepare, encours, resume;
+  std::string avancement;  // the progress bar's name for a screen reader
+  // The step shown: "Pli %1 sur %2"; who leads, by side; then who takes the
+  // trick, by side, or the end of a trick the deal ended in.
+  std::string etape;
+  std::array<std::string, 2> entames{}, gagnes{};
+  std::string inacheve;
+  // What was done during the trick, by side: the exchange of the trump
+  // seven, an announcement (%1 its name, %2 its points), a tarvine (%1).
+  std::array<std::string, 2> echanges{}, annoncesfaites{}, tarvines{};
+  std::string findonne;  // the deal's points: %1 the player's, %2 the computer's
+  // The small table: each side's name over its hand (%1 the side, %2 its
+  // points), the stock (%1 cards), the trump when the turned-up card is gone.
+  std::string pointscamp, pioche;
+  // The verdict of the player's card: the card played (%1); the Expert
+  // plays it too; it prefers another (%1) and the card played gives up %2
+  // (pointperdu or pointsperdus); the chance to win the deal, with the card
+  // played (%1) and the preferred one (%2), or the same (%1); a mistake (%1
+  // its reason); the verdict is exact; not judged yet; not judged at all
+  // (the review was refused or stopped); no card of the player's.
+  std::string jouee, bienjoue, prefere, pointperdu, pointsperdus, chances, chance, erreur;
+  std::string exact, attente, nonjuge, sanscarte;
+  // One line of the list of decisions: the trick (%1), the card played (%2)
+  // and the verdict in short (%3): well played, to come, a mistake (%1 the
+  // points given up).
+  std::string ligne, lignebien, ligneattente, ligneerreur;
+  // For a screen reader: the small table, its parts, the list of decisions.
+  std::string nomtable, nomdecisions;
+  std::array<std::string, 2> cartesde{}, jouepar{};  // %1 the cards, the card
+  std::string retournee, aucune;
+  // The controls.
+  std::string Debut, Precedent, Suivant, Fin, Rejouer, Echanger, Fermer;
+  // Tooltips of the moves, naming their keys.
+  std::string bulleDebut, bullePrecedent, bulleSuivant, bulleFin;
+  std::string modulemanquant;  // the window's module cannot be loaded; %1: its path
   bool operator==(const TextesRevue&) const = default;
 };
 

@@ -27,6 +27,7 @@
 #include "engine/voirplis.h"
 #include "locale/noms_lecteur.h"
 #include "modules/module.h"
+#include "review/deroulement.h"
 #include "settings/premier_lancement.h"
 #include "settings/scores.h"
 #include "table/etiquette_contour.h"
@@ -51,6 +52,7 @@
 #include "windows/f_score.h"
 #include "windows/f_sonpli.h"
 #include "windows/fenetre_historique.h"
+#include "windows/fenetre_revue.h"
 #include "windows/frmaide.h"
 
 namespace tarvine {
@@ -118,9 +120,9 @@ F_Tarvine::F_Tarvine(Son& son, Hasard& hasard, int16_t langue, QWidget* parent)
                                               : 1.0),
       jeu_(*this, son, hasard) {
   setObjectName("F_Tarvine");
-  modulehistorique =
-      cheminmodule(QFile::encodeName(QApplication::applicationDirPath()).toStdString(),
-                   FICHIER_MODULE_FENETRE_HISTORIQUE);
+  const std::string dossier = QFile::encodeName(QApplication::applicationDirPath()).toStdString();
+  modulehistorique = cheminmodule(dossier, FICHIER_MODULE_FENETRE_HISTORIQUE);
+  modulerevue = cheminmodule(dossier, FICHIER_MODULE_FENETRE_REVUE);
   fin = [] {
     std::fflush(nullptr);
     std::_Exit(0);
@@ -637,6 +639,9 @@ void F_Tarvine::montrerscores() {
     F_Score_ = new F_Score(jeu_, echelle_, this);
     F_Score_->mettextes();
     F_Score_->ouvrehistorique = [this] { montrerhistorique(); };
+    F_Score_->ouvrerevue = [this] {
+      if (const Deroulement* d = dernieredonne ? dernieredonne() : nullptr) montrerrevue(*d);
+    };
   }
   // A deal played again on its own belongs to no set and no match: the
   // sheet shows its score alone, without rows of games and sets.
@@ -644,6 +649,8 @@ void F_Tarvine::montrerscores() {
   for (QLabel* w : {s.Label4, s.Label5, s.Label7, s.SC_nbpartiesvous, s.SC_nbpartieslui,
                     s.SC_nbparties, s.SC_nbmanchesvous, s.SC_nbmancheslui, s.SC_nbmanches})
     w->setVisible(!jeu_.donneseule);
+  // The deal just ended, or the last one that did.
+  F_Score_->revoir->setEnabled(dernieredonne && dernieredonne());
   synchronise();
   const Occupe occupe(occupe_);
   F_Score_->ouvre();
@@ -665,11 +672,45 @@ void F_Tarvine::montrerhistorique() {
       return;
     }
     F_Historique_ = m->nouvelle(jeu_, echelle_, QStringLiteral("historique.sqlite"), this);
+    F_Historique_->ouvrerevue = [this](const Deroulement& d) { montrerrevue(d); };
   }
   if (jeu_.journal) jeu_.journal->attendsvide(ATTENTE_HISTORIQUE);
   synchronise();
   const Occupe occupe(occupe_);
   F_Historique_->ouvre();
+}
+
+void F_Tarvine::montrerrevue(const Deroulement& d) {
+  // Its module, with the review's worker behind it, is loaded the first time.
+  std::string erreur;
+  const ModuleFenetreRevue* m = chargefenetrerevue(modulerevue, erreur);
+  if (!m) {
+    std::fprintf(stderr, "tarvine: no review window: %s\n", erreur.c_str());
+    boitemessage(
+        q(jeu_.revue.modulemanquant).arg(QString::fromStdString(modulerevue)).toStdString(),
+        style::OK | style::EXCLAMATION, jeu_.messagesannonces[ANNONCE_TITREERREUR]);
+    return;
+  }
+  // Over the window it was asked from: the score sheet or the history.
+  QWidget* dessous = QApplication::activeModalWidget();
+  if (!dessous) dessous = this;
+  std::unique_ptr<FenetreRevue> fenetre(m->nouvelle(
+      jeu_, echelle_, [this](const std::string& fichier) { return cache_.image(fichier); }, d,
+      dessous));
+  // A replay asked for is made once the window is gone.
+  std::optional<std::pair<Deroulement, bool>> demande;
+  if (rejouer)
+    fenetre->rejouer = [&demande](const Deroulement& x, bool echange) {
+      demande.emplace(x, echange);
+    };
+  F_Revue_ = fenetre.get();
+  {
+    const Occupe occupe(occupe_);
+    fenetre->ouvre();
+  }
+  F_Revue_ = nullptr;
+  fenetre.reset();
+  if (demande && rejouer) rejouer(demande->first, demande->second);
 }
 
 void F_Tarvine::montrerannonceordi(const std::string& titre, int largeur,

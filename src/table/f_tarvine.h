@@ -32,6 +32,8 @@ class frmaide;
 class F_Niveaux;
 class F_Score;
 class FenetreHistorique;
+class FenetreRevue;
+struct Deroulement;
 class ContourConseil;
 class ImageCarte;
 class Marge;
@@ -75,6 +77,12 @@ class F_Tarvine : public QMainWindow, public Ihm {
   // The history window's module (windows/fenetre_historique.h), loaded at
   // the window's first opening; by default beside the program.
   std::string modulehistorique;
+  // The same for the review of a deal (windows/fenetre_revue.h).
+  std::string modulerevue;
+  // The replay of a deal, with the hands swapped or not, asked for from the
+  // review once its window has closed; empty, the review's two replay
+  // buttons are greyed.
+  std::function<void(const Deroulement&, bool echange)> rejouer;
   // Called once, just after the table has been painted for the first time:
   // the work that can wait until the player sees the table starts there.
   std::function<void()> premiereimage;
@@ -120,6 +128,9 @@ class F_Tarvine : public QMainWindow, public Ihm {
 
   // The player's history of deals, from the Jeu menu and the score sheet.
   void montrerhistorique();
+  // The review of a deal, over the score sheet or the history it was asked from.
+  void montrerrevue(const Deroulement& d);
+  FenetreRevue* F_Revue_ = nullptr;  // while it is open
 
   // Deals a recorded deal again on its own, outside any match, against the
   // level it was played at; echange: the player gets the computer's hand and

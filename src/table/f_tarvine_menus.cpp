@@ -24,6 +24,7 @@
 #include "windows/f_score.h"
 #include "windows/f_sonpli.h"
 #include "windows/fenetre_historique.h"
+#include "windows/fenetre_revue.h"
 #include "windows/frmaide.h"
 
 namespace tarvine {
@@ -196,6 +197,7 @@ void F_Tarvine::mettextes() {
   if (F_Niveaux_) F_Niveaux_->mettextes();
   if (F_Score_) F_Score_->mettextes();
   if (F_Historique_) F_Historique_->mettextes();
+  if (F_Revue_) F_Revue_->mettextes();
 }
 
 void F_Tarvine::changelangue() {

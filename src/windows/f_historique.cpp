@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
@@ -26,6 +27,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "review/rejeu.h"
+#include "review/revue.h"
 #include "ui/centrage.h"
 #include "ui/texte.h"
 #include "ui/traduction_qt.h"
@@ -130,6 +133,13 @@ F_Historique::F_Historique(Jeu& jeu, const Echelle& echelle, QString chemin, QWi
   dernieres->setTabKeyNavigation(false);
   dernieres->setWordWrap(false);
   dernieres->setTextElideMode(Qt::ElideNone);
+  // Enter and a double click on a row review its deal.
+  dernieres->installEventFilter(this);
+  connect(dernieres, &QTableWidget::doubleClicked, this, [this] { revoitselection(); });
+  connect(dernieres, &QTableWidget::itemSelectionChanged, this, [this] { suitselection(); });
+  refus = new QLabel(this);
+  refus->setObjectName("refus");
+  refus->setFont(e.police(POINTS_TEXTE, false, true));
 
   // The charts and the table, or, with nothing to show, a sentence that says why.
   auto* graphiques = new QWidget(this);
@@ -137,6 +147,7 @@ F_Historique::F_Historique(Jeu& jeu, const Echelle& echelle, QString chemin, QWi
   tableau->setSpacing(e.pixels(2));
   tableau->addWidget(titredernieres);
   tableau->addWidget(dernieres);
+  tableau->addWidget(refus);
   auto* grille = new QGridLayout(graphiques);
   grille->setContentsMargins(0, 0, 0, 0);
   grille->setSpacing(e.pixels(6));
@@ -163,17 +174,22 @@ F_Historique::F_Historique(Jeu& jeu, const Echelle& echelle, QString chemin, QWi
   total = new QLabel(this);
   total->setObjectName("total");
   total->setWordWrap(true);  // beside the buttons, on two lines at a large zoom
+  revoir = new QPushButton(this);
+  revoir->setObjectName("revoir");
+  revoir->setAutoDefault(false);
   Exporter = new QPushButton(this);
   Exporter->setObjectName("Exporter");
   Fermer = new QPushButton(this);
   Fermer->setObjectName("Fermer");
   Fermer->setDefault(true);
-  for (QPushButton* b : {Exporter, Fermer}) b->setMinimumSize(e.px(1500), e.px(375));
+  for (QPushButton* b : {revoir, Exporter, Fermer}) b->setMinimumSize(e.px(1500), e.px(375));
+  connect(revoir, &QPushButton::clicked, this, [this] { revoitselection(); });
   connect(Exporter, &QPushButton::clicked, this, &F_Historique::exporte);
   connect(Fermer, &QPushButton::clicked, this, &F_Historique::accept);
 
   auto* boutons = new QHBoxLayout;
   boutons->addWidget(total, 1);
+  boutons->addWidget(revoir);
   boutons->addWidget(Exporter);
   boutons->addWidget(Fermer);
   auto* tout = new QVBoxLayout(this);
@@ -233,6 +249,7 @@ void F_Historique::ouvre() {
 
 void F_Historique::recharge() {
   resume_ = lishistorique(chemin_);
+  verifiees_.clear();
   dessine();
 }
 
@@ -240,6 +257,7 @@ void F_Historique::mettextes() {
   const TextesHistorique& h = jeu_.fenetrehistorique;
   setWindowTitle(q(h.titre));
   titredernieres->setText(q(h.titredernieres));
+  revoir->setText(q(jeu_.revue.bouton));
   Exporter->setText(q(h.Exporter));
   Fermer->setText(q(h.Fermer));
   QStringList tetes;
@@ -454,10 +472,82 @@ void F_Historique::remplittable() {
     dernieres->setItem(ligne, 7, texte(nomcamp(h, d.sept)));
     dernieres->setItem(ligne, 8, nombre(d.plis));
     dernieres->setItem(ligne, 9, texte(match));
+    // A deal kept before deals were kept whole cannot be reviewed: greyed.
+    if (!d.entiere)
+      for (int c = 0; c < dernieres->columnCount(); ++c)
+        dernieres->item(ligne, c)->setForeground(
+            palette().brush(QPalette::Disabled, QPalette::Text));
     ++ligne;
   }
   dernieres->setSortingEnabled(true);
   dernieres->resizeColumnsToContents();
+  // The newest deal selected, so that Enter reviews it.
+  if (dernieres->rowCount() > 0 && dernieres->currentRow() < 0) dernieres->selectRow(0);
+  suitselection();
+}
+
+const F_Historique::DonneVerifiee* F_Historique::verifiee() {
+  const int ligne = dernieres->currentRow();
+  const QTableWidgetItem* fin =
+      ligne >= 0 && !dernieres->selectedItems().isEmpty() ? dernieres->item(ligne, 0) : nullptr;
+  if (!fin) return nullptr;
+  const qint64 id = fin->data(Qt::UserRole).toLongLong();
+  if (const auto it = verifiees_.find(id); it != verifiees_.end()) return &it->second;
+  DonneVerifiee v;
+  const auto lue = std::find_if(resume_.dernieres.begin(), resume_.dernieres.end(),
+                                [id](const DonneLue& d) { return d.id == id; });
+  if (lue != resume_.dernieres.end() && !lue->entiere) {
+    v.verdict = {Refus::Absent};
+  } else {
+    // Read without a write, and played again before it is offered.
+    const DonneEntiere e = lisdonneentiere(chemin_, id);
+    if (!e.lisible || !e.trouvee)
+      v.verdict = {Refus::Illisible};
+    else if (e.texte.empty())
+      v.verdict = {Refus::Absent};
+    else
+      v.verdict = verifiederoulement(e.texte, v.deroulement);
+  }
+  return &verifiees_.emplace(id, std::move(v)).first->second;
+}
+
+Verdict F_Historique::revisable() {
+  const DonneVerifiee* v = verifiee();
+  return v ? v->verdict : Verdict{Refus::Absent};
+}
+
+void F_Historique::suitselection() {
+  const DonneVerifiee* v = verifiee();
+  const QString pourquoi = v && !v->verdict ? q(texterefus(jeu_.revue, v->verdict)) : QString();
+  revoir->setEnabled(v && v->verdict && ouvrerevue);
+  refus->setText(pourquoi);
+  revoir->setToolTip(pourquoi);
+  // A screen reader says why the button is greyed.
+  revoir->setAccessibleDescription(pourquoi);
+  dernieres->setAccessibleDescription(pourquoi);
+}
+
+void F_Historique::revoitselection() {
+  const DonneVerifiee* v = verifiee();
+  if (!v) return;
+  if (!v->verdict) {
+    jeu_.ihm.boitemessage(texterefus(jeu_.revue, v->verdict), style::OK | style::INFORMATION,
+                          jeu_.revue.titre);
+    return;
+  }
+  if (ouvrerevue) ouvrerevue(v->deroulement);
+}
+
+bool F_Historique::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == dernieres && e->type() == QEvent::KeyPress) {
+    const int touche = static_cast<QKeyEvent*>(e)->key();
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+      // Taken here: the dialog would otherwise close on its default button.
+      revoitselection();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objet, e);
 }
 
 void F_Historique::exporte() {

@@ -7,9 +7,11 @@
 
 #include <QDialog>
 #include <functional>
+#include <map>
 
 #include "engine/jeu.h"
 #include "history/lecture_historique.h"
+#include "review/deroulement.h"
 #include "ui/echelle.h"
 #include "windows/fenetre_historique.h"
 
@@ -43,12 +45,30 @@ class F_Historique : public QDialog, public FenetreHistorique {
   QChartView *gagnees, *points, *annonces;
   QLabel *titredernieres, *message, *total;
   QTableWidget* dernieres;
+  // Under the table: why the selected deal cannot be reviewed, if it cannot.
+  QLabel* refus;
   QStackedWidget* pages;  // the charts and table, or the message alone
-  QPushButton *Exporter, *Fermer;
+  QPushButton *revoir, *Exporter, *Fermer;
 
   const ResumeHistorique& resume() const { return resume_; }
 
+  // Whether the deal of the selected row can be reviewed: its record read
+  // and played again (once per opening of the window), Refus::Aucun if so.
+  Verdict revisable();
+  // Opens the review of the selected deal (Enter, a double click and the
+  // button), or tells why it cannot.
+  void revoitselection();
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
  private:
+  struct DonneVerifiee {
+    Verdict verdict;
+    Deroulement deroulement;
+  };
+  const DonneVerifiee* verifiee();
+  void suitselection();
   QSize tailleouverture() const;
   void dessine();
   void dessinegagnees();
@@ -62,6 +82,7 @@ class F_Historique : public QDialog, public FenetreHistorique {
   Echelle echelle_;
   QString chemin_;
   ResumeHistorique resume_;
+  std::map<qint64, DonneVerifiee> verifiees_;  // by deal, since the file was read
 };
 
 }  // namespace tarvine

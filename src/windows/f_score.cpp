@@ -38,6 +38,10 @@ constexpr Ligne LIGNES[] = {
 };
 constexpr Rect CASE_HACHUREE{3720, 1200, 855, 495};
 
+// The row of the history's and the review's buttons, between the lower
+// table and OK: the sheet is that much taller, OK that much lower.
+constexpr double RANGEE_BOUTONS = 420;
+
 // Column places of the numbers and heads, each centred on its column.
 constexpr Rect VOUS_HAUT{2040, 0, 720, 285}, LUI_HAUT{3000, 0, 600, 285},
     SUR_HAUT{3840, 0, 615, 285};
@@ -53,7 +57,7 @@ F_Score::F_Score(Jeu& jeu, const Echelle& e, QWidget* parent)
   setObjectName("F_Score");
   setModal(true);
   setFont(e.police(8.25));
-  setFixedSize(e.px(4605), e.px(5865));
+  setFixedSize(e.px(4605), e.px(5865 + RANGEE_BOUTONS));
 
   auto etiquette = [&](const char* nom, double x, double y, double l, double h,
                        Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -130,21 +134,28 @@ F_Score::F_Score(Jeu& jeu, const Echelle& e, QWidget* parent)
 
   Command1 = new QPushButton(this);
   Command1->setObjectName("Command1");
-  Command1->setGeometry(e.rect(120, 5400, 4335, 375));
+  Command1->setGeometry(e.rect(120, 5400 + RANGEE_BOUTONS, 4335, 375));
   Command1->setDefault(true);
   connect(Command1, &QPushButton::clicked, this, &F_Score::accept);
 
-  // The history: in the corner left free above the match's row labels, so
-  // that nothing of the sheet moves.
+  // The history and the review of the deal, side by side over OK. Enter on
+  // either, focused, opens its window as Space does; the sheet's default
+  // button is OK again once it loses the focus.
   historique = new QPushButton(this);
   historique->setObjectName("historique");
-  historique->setGeometry(e.rect(120, 870, 1680, 300));
-  // Enter on it, focused, opens the history as Space does; the sheet's
-  // default button is OK again once it loses the focus.
-  historique->setAutoDefault(true);
+  historique->setGeometry(e.rect(120, 5400, 2100, 330));
+  revoir = new QPushButton(this);
+  revoir->setObjectName("revoir");
+  revoir->setGeometry(e.rect(2355, 5400, 2100, 330));
+  revoir->setEnabled(false);
+  for (QPushButton* b : {historique, revoir}) b->setAutoDefault(true);
   connect(historique, &QPushButton::clicked, this, [this] {
     if (ouvrehistorique) ouvrehistorique();
   });
+  connect(revoir, &QPushButton::clicked, this, [this] {
+    if (ouvrerevue) ouvrerevue();
+  });
+  // OK keeps the focus when the sheet opens; Tab goes on to the history, then the review.
 
   mettextes();
   remplit();
@@ -168,6 +179,7 @@ void F_Score::mettextes() {
   Label20->setText(q(t.Label20));
   Command1->setText(q(t.Command1));
   historique->setText(q(jeu_.fenetrehistorique.boutonscores));
+  revoir->setText(q(jeu_.revue.bouton));
   nommecases();
 }
 

@@ -37,9 +37,10 @@ class F_Score : public QDialog {
   QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
   QLabel *Label16, *Label17, *Label18, *Label19, *Label20;
   QPushButton *Command1;
-  // In the empty corner of the upper table: opens the player's history.
-  QPushButton *historique;
-  std::function<void()> ouvrehistorique;
+  // Side by side above OK: the player's history, and the review of the deal
+  // just ended (greyed while there is none: revoir->setEnabled).
+  QPushButton *historique, *revoir;
+  std::function<void()> ouvrehistorique, ouvrerevue;
 
  protected:
   void paintEvent(QPaintEvent *) override;

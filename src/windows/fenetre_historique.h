@@ -4,6 +4,7 @@
 // first opening so that the programs start without those libraries.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 class QDialog;
@@ -13,6 +14,7 @@ class QWidget;
 namespace tarvine {
 
 struct Jeu;
+struct Deroulement;
 class Echelle;
 
 class FenetreHistorique {
@@ -24,6 +26,10 @@ class FenetreHistorique {
   virtual void ouvre() = 0;
   // Captions, titles, charts and table in the current language.
   virtual void mettextes() = 0;
+
+  // What "Revoir la donne" does with the deal of the selected row, once its
+  // record is read and found to replay. Empty, the button is greyed.
+  std::function<void(const Deroulement&)> ouvrerevue;
 };
 
 struct ModuleFenetreHistorique {
@@ -34,7 +40,7 @@ struct ModuleFenetreHistorique {
                                  QWidget* parent);
 };
 
-constexpr int VERSION_MODULE_FENETRE_HISTORIQUE = 1;
+constexpr int VERSION_MODULE_FENETRE_HISTORIQUE = 2;
 constexpr const char* SYMBOLE_MODULE_FENETRE_HISTORIQUE = "tarvine_module_fenetre_historique";
 constexpr const char* FICHIER_MODULE_FENETRE_HISTORIQUE = "tarvine-historique.so";
 
