@@ -57,12 +57,7 @@ Verdict etapesde(const Deroulement& d, std::vector<EtapeRevue>& r) {
     x.pioche = std::stoi(textepioche(jeu.indexpioche));
     x.points = {jeu.pointsjoueur, jeu.pointsordi};
   };
-  const Verdict v = rejeu.joue();
-  // The draw after the last trick opens no trick of its own.
-  if (!r.empty() && r.back().cartes[0].vide() && r.back().cartes[1].vide() &&
-      r.back().faits.empty() && r.size() > 1)
-    r.pop_back();
-  return v;
+  return rejeu.joue();
 }
 
 }  // namespace tarvine

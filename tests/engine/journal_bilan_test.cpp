@@ -80,6 +80,22 @@ TEST_F(Bilan, AFinishedDealIsHandedOverOnceBeforeTheScoreSheet) {
   EXPECT_EQ(historien.bilans[1].premier, 0);
 }
 
+TEST_F(Bilan, TheLastDealThatEndedIsKeptWholeForItsReview) {
+  JournalBilan bilan(t.jeu, historien);
+  t.jeu.journal = &bilan;
+  EXPECT_EQ(bilan.dernieredonne(), nullptr);
+  joue(80, 50);
+  ASSERT_NE(bilan.dernieredonne(), nullptr);
+  EXPECT_EQ(textederoulement(*bilan.dernieredonne()), historien.bilans.at(0).deroulement);
+  EXPECT_EQ(bilan.dernieredonne()->pointsjoueur, 80);
+  // A deal begun and left keeps the one before; the next one to end takes its place.
+  bilan.donne();
+  ASSERT_NE(bilan.dernieredonne(), nullptr);
+  EXPECT_EQ(bilan.dernieredonne()->pointsjoueur, 80);
+  joue(30, 90);
+  EXPECT_EQ(bilan.dernieredonne()->pointsjoueur, 30);
+}
+
 TEST_F(Bilan, ADealLeftByANewMatchOrByQuittingIsNotKept) {
   {
     JournalBilan bilan(t.jeu, historien);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "locale/langue.h"
 #include "partie_sim.h"
 #include "review/enregistreur.h"
+#include "review/etapes.h"
 #include "review/rejeu.h"
 #include "review/revue.h"
 #include "support/faux.h"
@@ -277,6 +280,154 @@ TEST(Rejeu, EveryCutOfARecordIsRefusedAndNothingCrashes) {
     Deroulement d;
     EXPECT_NE(verifiederoulement(t.substr(0, n), d).refus, Refus::Aucun) << n;
   }
+}
+
+// The tricks a record tells: each side's card and the winner, by trick.
+struct PliEcrit {
+  std::array<Carte, 2> cartes{};
+  int gagnant = -1;
+};
+
+std::vector<PliEcrit> plisecrits(const Deroulement& d) {
+  std::vector<PliEcrit> r;
+  for (const Evenement& e : d.evenements) {
+    if (e.sorte == Evenement::Joue) {
+      if (static_cast<int>(r.size()) < e.n) r.resize(static_cast<size_t>(e.n));
+      r[static_cast<size_t>(e.n - 1)].cartes[static_cast<size_t>(e.camp)] = e.carte;
+    }
+    if (e.sorte == Evenement::Pli) r.at(static_cast<size_t>(e.n - 1)).gagnant = e.camp;
+  }
+  return r;
+}
+
+size_t tenues(const std::array<Carte, 5>& main) {
+  return static_cast<size_t>(
+      std::count_if(main.begin(), main.end(), [](const Carte& c) { return !c.vide(); }));
+}
+
+TEST(Etapes, EachTrickShowsTheHandsItWasPlayedFromItsCardsAndItsWinner) {
+  const Reglage reglages[] = {
+      {"announces and exchanges, level 2, sorted", 2, false, false, true, true, 1, 0, 0},
+      {"level 3, the pause and the quinte after the trick", 3, false, false, true, true, 0, -1, 1},
+      {"the Expert against the Expert", 4, true, false, false, false, 1, -1, 0},
+  };
+  for (const Reglage& r : reglages) {
+    SCOPED_TRACE(r.nom);
+    for (const std::string& t : deals(r, r.expert ? 2 : 6, 5)) {
+      Deroulement d;
+      ASSERT_EQ(lisderoulement(t, d).refus, Refus::Aucun);
+      std::vector<EtapeRevue> etapes;
+      ASSERT_EQ(etapesde(d, etapes).refus, Refus::Aucun) << t;
+      const std::vector<PliEcrit> plis = plisecrits(d);
+      ASSERT_EQ(etapes.size(), plis.size()) << t;
+      std::vector<Evenement> faits, ecrits;
+      for (const Evenement& e : d.evenements)
+        if (e.sorte == Evenement::Annonce || e.sorte == Evenement::Echange) ecrits.push_back(e);
+      for (size_t k = 0; k < etapes.size(); ++k) {
+        SCOPED_TRACE("trick " + std::to_string(k + 1));
+        const EtapeRevue& x = etapes[k];
+        EXPECT_EQ(x.pli, static_cast<int>(k + 1));
+        EXPECT_EQ(x.cartes, plis[k].cartes);
+        EXPECT_EQ(x.gagnant, plis[k].gagnant);
+        // Each side chose its card from its hand: five cards while the stock
+        // lasts, then one fewer each trick.
+        for (size_t camp = 0; camp < 2; ++camp) {
+          const auto& main = x.mains[camp];
+          EXPECT_NE(std::find(main.begin(), main.end(), x.cartes[camp]), main.end());
+          EXPECT_EQ(tenues(main), std::min<size_t>(5, 17 - x.pli));
+        }
+        if (k > 0) {
+          EXPECT_LE(x.pioche, etapes[k - 1].pioche);
+          EXPECT_TRUE(x.talonpris || !etapes[k - 1].talonpris);
+          EXPECT_EQ(x.premier, etapes[k - 1].gagnant);
+        }
+        faits.insert(faits.end(), x.faits.begin(), x.faits.end());
+      }
+      EXPECT_EQ(etapes.front().premier, d.premier);
+      EXPECT_TRUE(etapes.back().talonpris);
+      EXPECT_EQ(etapes.back().pioche, 0);
+      EXPECT_EQ(etapes.back().points, (std::array<int, 2>{d.pointsjoueur, d.pointsordi}));
+      EXPECT_EQ(faits, ecrits);
+    }
+  }
+}
+
+TEST(Etapes, ADealAnAnnouncementEndsStopsInItsUnfinishedTrick) {
+  // The computer's tarvine, made by its exchange in the fourth trick.
+  Deroulement d;
+  ASSERT_EQ(lisderoulement(R"(deroulement 1
+paquet 3H 8T 5P 8C 6P 7C 8P 7T 1P 6C 7P 3C 3T 8H 1T 5C 4P 4H 5T 2P 3P 4T 2T 2H 2C 6T 7H 1H 5H 1C 6H 4C
+premier 1
+options 3 0 0 0 0 0 0
+p 1 3H 0 0
+p 0 8T 0 1
+p 1 5P 1 2
+p 0 8C 1 3
+p 1 6P 2 4
+p 0 7C 2 5
+p 1 8P 3 6
+p 0 7T 3 7
+p 1 1P 4 8
+p 0 6C 4 9
+j 1 3H 4 1
+j 0 8C 2 1
+l 1 1
+p 1 3C 4 11
+p 0 3T 2 12
+j 1 3C 0 2
+j 0 7C 1 2
+l 2 0
+p 0 8H 1 13
+p 1 1T 0 14
+j 0 3T 2 3
+j 1 1T 4 3
+l 3 0
+p 0 5C 2 15
+p 1 4P 4 16
+j 0 5C 2 4
+e 1 1P 7P
+a 1 tarvine 0 7P 4P 5P 6P 8P
+fin 10 11
+)",
+                           d)
+                .refus,
+            Refus::Aucun);
+  std::vector<EtapeRevue> etapes;
+  ASSERT_EQ(etapesde(d, etapes).refus, Refus::Aucun);
+  ASSERT_EQ(etapes.size(), 4u);
+  const EtapeRevue& x = etapes.back();
+  EXPECT_EQ(x.gagnant, -1);
+  EXPECT_EQ(x.premier, 0);
+  EXPECT_EQ(x.cartes, (std::array<Carte, 2>{Carte{5, 'C'}, Carte{}}));
+  ASSERT_EQ(x.faits.size(), 2u);
+  EXPECT_EQ(x.faits[0].sorte, Evenement::Echange);
+  EXPECT_EQ(x.faits[1].type, "tarvine");
+  // The computer's hand as the deal ended: the tarvine, with the ten it took
+  // for its seven, now the turned-up card.
+  EXPECT_NE(std::find(x.mains[1].begin(), x.mains[1].end(), Carte{7, 'P'}), x.mains[1].end());
+  EXPECT_EQ(x.talon, (Carte{1, 'P'}));
+}
+
+TEST(Etapes, ARecordThatDoesNotReplayStopsAtTheTrickItFailsIn) {
+  std::vector<std::string> l = lignes(undeal());
+  // The computer's card of the sixth trick changed for one it does not hold.
+  int vus = 0;
+  for (std::string& x : l)
+    if (x.rfind("j 1 ", 0) == 0 && ++vus == 6) {
+      x.replace(4, 2, x.substr(4, 2) == "1C" ? "2C" : "1C");
+      break;
+    }
+  ASSERT_EQ(vus, 6);
+  Deroulement d;
+  ASSERT_EQ(lisderoulement(joint(l), d).refus, Refus::Aucun);
+  std::vector<EtapeRevue> etapes;
+  const Verdict v = etapesde(d, etapes);
+  EXPECT_EQ(v.refus, Refus::Incoherent);
+  EXPECT_EQ(v.pli, 6);
+  // The hands drawn for it, and no card.
+  ASSERT_EQ(etapes.size(), 6u);
+  EXPECT_EQ(etapes.back().cartes, (std::array<Carte, 2>{}));
+  EXPECT_EQ(tenues(etapes.back().mains[1]), 5u);
 }
 
 TEST(Revue, EachCardOfThePlayerIsJudgedAndTheMistakesSaidInBothLanguages) {
