@@ -222,7 +222,7 @@ F_Revue::F_Revue(Jeu& jeu, const Echelle& echelle, ImagesCartes images, Deroulem
   verdict->setObjectName("verdict");
   verdict->setWordWrap(true);
   verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  verdict->setMinimumHeight(3 * ligne);
+  verdict->setMinimumHeight(4 * ligne);
   verdict->setTextInteractionFlags(Qt::NoTextInteraction);
 
   decisions = new QListWidget(this);
@@ -314,7 +314,13 @@ void F_Revue::lance() {
   }
   // The worker reads its own copy and hands each result back to the
   // window's thread; the window waits for it before it goes.
+  travaille_ = true;
   travail_ = std::thread([this, d = deroulement_] {
+    // Said last, whichever way the work ends.
+    struct Fin {
+      std::atomic<bool>& drapeau;
+      ~Fin() { drapeau = false; }
+    } fin{travaille_};
     std::vector<DecisionAJuger> aj;
     const std::function<bool()> arret = [this] { return arret_.load(); };
     const Verdict v = decisionsde(d, aj, arret);

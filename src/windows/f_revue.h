@@ -70,6 +70,8 @@ class F_Revue : public QDialog, public FenetreRevue {
   int erreurs() const { return erreurs_; }
   int perdus() const { return perdus_; }
   int adecider() const { return adecider_; }
+  // The worker is still at work.
+  bool travaille() const { return travaille_; }
 
   const Jeu& jeu() const { return jeu_; }
   const Echelle& echelle() const { return echelle_; }
@@ -120,6 +122,7 @@ class F_Revue : public QDialog, public FenetreRevue {
   std::optional<bool> rejouer_;  // a replay asked for: with the hands swapped or not
 
   std::atomic<bool> arret_{false};
+  std::atomic<bool> travaille_{false};
   std::thread travail_;
 };
 

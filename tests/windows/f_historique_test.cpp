@@ -22,10 +22,13 @@
 #include <QTableWidget>
 #include <QTest>
 #include <map>
+#include <sstream>
 
 #include "fenetre_test.h"
 #include "history/base_historique.h"
 #include "locale/langue.h"
+#include "partie_sim.h"
+#include "review/enregistreur.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux.h"
 #include "ui/centrage.h"
@@ -154,6 +157,8 @@ class FHistoriqueTest : public QObject {
   void feuille();
   void niveaux();
   void clavieretlecteur();
+  void revoir_data();
+  void revoir();
   void place_data();
   void place();
 };
@@ -390,8 +395,8 @@ void FHistoriqueTest::zoom() {
   QVERIFY2(coupes(&f).isEmpty(), qPrintable(coupes(&f).join("; ")));
 }
 
-// The score sheet's button: in its own corner, in the sheet's language, and it
-// opens the history.
+// The score sheet's button: beside the review's over OK, in the sheet's
+// language, and it opens the history.
 void FHistoriqueTest::feuille() {
   for (int16_t langue : {FRANCAIS, ANGLAIS}) {
     Banc b(langue);
@@ -399,11 +404,15 @@ void FHistoriqueTest::feuille() {
     int ouvertures = 0;
     s.ouvrehistorique = [&] { ++ouvertures; };
     QCOMPARE(s.historique->text().toStdString(), b.jeu.fenetrehistorique.boutonscores);
-    // The corner left free above the match's row labels, at zoom 1.
-    QVERIFY(QRect(0, 56, 128, 24).contains(s.historique->geometry()));
+    QCOMPARE(s.revoir->text().toStdString(), b.jeu.revue.bouton);
+    // Between the lower table (5295 twips) and OK, side by side, at zoom 1.
+    const QRect h = s.historique->geometry(), r = s.revoir->geometry();
+    QVERIFY(h.top() >= 353 && h.bottom() < s.Command1->geometry().top());
+    QCOMPARE(r.top(), h.top());
+    QVERIFY(r.left() > h.right());
     for (QWidget* w : s.findChildren<QWidget*>())
-      if (w != s.historique)
-        QVERIFY2(!w->geometry().intersects(s.historique->geometry()), qPrintable(w->objectName()));
+      for (const QWidget* b : {s.historique, s.revoir})
+        if (w != b) QVERIFY2(!w->geometry().intersects(b->geometry()), qPrintable(w->objectName()));
     QVERIFY(s.Command1->isDefault());
     pendant(s, [&] {
       s.historique->click();
@@ -475,6 +484,84 @@ void FHistoriqueTest::clavieretlecteur() {
   basculelangue(b.jeu);
   f.mettextes();
   QCOMPARE(f.dernieres->accessibleName(), QString("The last 100 deals"));
+}
+
+void FHistoriqueTest::revoir_data() {
+  QTest::addColumn<int>("ligne");  // newest first
+  QTest::addColumn<QString>("refus");
+  QTest::newRow("kept whole") << 0 << "";
+  QTest::newRow("kept before deals were kept whole")
+      << 1 << "Donne jouée avant que les donnes soient gardées en entier.";
+  QTest::newRow("cut short") << 2 << "Donne incomplète.";
+  QTest::newRow("a card the computer never held")
+      << 3 << "Donne incohérente : elle ne se rejoue pas ainsi (pli 4).";
+}
+
+// Enter, a double click or the button on a deal kept whole opens its review;
+// on any other the button is greyed, the reason is under the table, and
+// asking for it tells it. The file is only read.
+void FHistoriqueTest::revoir() {
+  QFETCH(int, ligne);
+  QFETCH(QString, refus);
+  Banc b;
+  std::string texte;
+  {
+    sim::OptionsPlay o;
+    o.seed = 3;
+    std::ostringstream out, err;
+    sim::PartieSim p(o, out);
+    JournalDeroulements j(p.jeu());
+    p.espion = &j;
+    QVERIFY(p.joue(err));
+    texte = textederoulement(j.deroulements.at(0));
+  }
+  // The fourth computer's card changed for one it never held; the end cut off.
+  std::string incoherent = texte;
+  size_t p = 0;
+  for (int n = 0; n < 4; ++n) p = incoherent.find("\nj 1 ", p + 1);
+  incoherent.replace(p + 5, 2, incoherent.substr(p + 5, 2) == "1C" ? "2C" : "1C");
+  const std::string coupe = texte.substr(0, texte.rfind("\nl "));
+  std::vector<BilanDonne> donnes = ::dixdonnes();
+  donnes.resize(4);
+  const std::string textes[] = {incoherent, coupe, "", texte};  // oldest first
+  for (size_t i = 0; i < 4; ++i) donnes[i].deroulement = textes[i];
+  ecris(donnes);
+  QFile fichier(FICHIER);
+  QVERIFY(fichier.open(QIODevice::ReadOnly));
+  const QByteArray avant = fichier.readAll();
+  fichier.close();
+
+  F_Historique f(b.jeu, Echelle(96), FICHIER);
+  std::vector<std::string> revues;
+  f.ouvrerevue = [&](const Deroulement& d) { revues.push_back(textederoulement(d)); };
+  pendant(f, [&] {
+    QCOMPARE(f.dernieres->currentRow(), 0);  // the newest, ready for Enter
+    f.dernieres->selectRow(ligne);
+    QCOMPARE(f.revoir->isEnabled(), refus.isEmpty());
+    QCOMPARE(f.refus->text(), refus);
+    QCOMPARE(f.revoir->accessibleDescription(), refus);
+    f.dernieres->setFocus();
+    QTest::keyClick(f.dernieres, Qt::Key_Return);
+    QVERIFY(f.isVisible());  // Enter is the table's, not the default button's
+    if (refus.isEmpty()) {
+      QCOMPARE(revues.size(), size_t(1));
+      QVERIFY(revues[0] == texte);
+      f.revoir->click();
+      const QRect ou = f.dernieres->visualRect(f.dernieres->model()->index(ligne, 1));
+      QTest::mouseClick(f.dernieres->viewport(), Qt::LeftButton, {}, ou.center());
+      QTest::mouseDClick(f.dernieres->viewport(), Qt::LeftButton, {}, ou.center());
+      QCOMPARE(revues.size(), size_t(3));
+    } else {
+      QVERIFY(revues.empty());
+      QCOMPARE(b.ihm.boites.size(), size_t(1));
+      QCOMPARE(QString::fromStdString(b.ihm.boites[0].texte), refus);
+      QCOMPARE(QString::fromStdString(b.ihm.boites[0].titre), QString("Revoir la donne"));
+    }
+    f.Fermer->click();
+  });
+  f.ouvre();
+  QVERIFY(fichier.open(QIODevice::ReadOnly));
+  QVERIFY(fichier.readAll() == avant);
 }
 
 void FHistoriqueTest::place_data() {

@@ -2,6 +2,7 @@
 // button in the middle of a deal, the reset of the statistics, its title and
 // its language.
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -86,7 +87,8 @@ class FScoreTest : public QObject {
   void titre();
   void langue();
   void lecteur();
-  void historiqueauclavier();
+  void boutonsauclavier_data();
+  void boutonsauclavier();
   void textestiennent_data();
   void textestiennent();
 };
@@ -97,7 +99,8 @@ void FScoreTest::fenetre() {
   table.setGeometry(100, 80, 700, 500);
   table.show();
   F_Score f(b.jeu, Echelle(96), &table);
-  QCOMPARE(f.size(), QSize(307, 391));  // 4605 x 5865 twips at 96 dpi
+  // 4605 x 5865 twips at 96 dpi, and the row of the history's and the review's buttons.
+  QCOMPARE(f.size(), QSize(307, 419));
   QVERIFY(!(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
   QCOMPARE(f.windowTitle(), QString("Scores ..."));
   QCOMPARE(f.Command1->text(), QString("OK"));
@@ -294,19 +297,35 @@ void FScoreTest::lecteur() {
   QCOMPARE(noms.size(), 16);
 }
 
-void FScoreTest::historiqueauclavier() {
-  // Enter on the focused "Historique..." opens the history and leaves the
-  // sheet up; Enter on OK then closes it.
+void FScoreTest::boutonsauclavier_data() {
+  QTest::addColumn<QString>("bouton");
+  QTest::newRow("the history") << "historique";
+  QTest::newRow("the review") << "revoir";
+}
+
+void FScoreTest::boutonsauclavier() {
+  // Enter on the focused "Historique..." or "Revoir la donne..." opens its
+  // window and leaves the sheet up; Enter on OK then closes it.
+  QFETCH(QString, bouton);
   Banc b;
-  int ouvertures = 0;
+  int ouvertures = 0, autres = 0;
   bool ouverte = false;
-  b.f->ouvrehistorique = [&] {
+  std::function<void()> ouvre = [&] {
     ++ouvertures;
     ouverte = b.f->isVisible();
   };
+  std::function<void()> autre = [&] { ++autres; };
+  b.f->ouvrehistorique = bouton == "historique" ? ouvre : autre;
+  b.f->ouvrerevue = bouton == "revoir" ? ouvre : autre;
+  b.f->revoir->setEnabled(true);
+  auto* w = b.f->findChild<QPushButton*>(bouton);
+  QVERIFY(w);
   pendant(*b.f, [&] {
-    b.f->historique->setFocus();
-    QTest::keyClick(b.f->historique, Qt::Key_Return);
+    // OK has the focus as the sheet opens, and Tab goes on to the two.
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget() : b.f->focusWidget(),
+             b.f->Command1);
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_Return);
     QCOMPARE(ouvertures, 1);
     QVERIFY(b.f->isVisible());
     b.f->Command1->setFocus();
@@ -316,6 +335,7 @@ void FScoreTest::historiqueauclavier() {
   QVERIFY(ouverte);
   QVERIFY(b.f->isHidden());
   QCOMPARE(ouvertures, 1);
+  QCOMPARE(autres, 0);
 }
 
 void FScoreTest::textestiennent_data() {

@@ -13,10 +13,14 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QWindow>
+#include <optional>
+#include <sstream>
 
 #include "engine/hasard_rapide.h"
 #include "fenetre_test.h"
 #include "history/base_historique.h"
+#include "partie_sim.h"
+#include "review/enregistreur.h"
 #include "settings/fichier_icf.h"
 #include "sound/son_muet.h"
 #include "support/dossier_temporaire.h"
@@ -56,8 +60,30 @@ struct Banc {
     repondeur = &reponses;
     fenetre.fin = [] {};
     fenetre.modulehistorique = TARVINE_MODULE_HISTORIQUE;
+    fenetre.modulerevue = TARVINE_MODULE_REVUE;
     fenetre.show();
   }
+};
+
+// A deal of the driver, kept whole.
+const Deroulement& unedonne() {
+  static const Deroulement d = [] {
+    sim::OptionsPlay o;
+    o.seed = 4;
+    std::ostringstream out, err;
+    sim::PartieSim p(o, out);
+    JournalDeroulements j(p.jeu());
+    p.espion = &j;
+    p.joue(err);
+    return j.deroulements.at(0);
+  }();
+  return d;
+}
+
+// The last deal that ended, as the history's observer keeps it.
+struct JournalDerniere : Journal {
+  std::optional<Deroulement> derniere;
+  const Deroulement* dernieredonne() const override { return derniere ? &*derniere : nullptr; }
 };
 
 }  // namespace
@@ -70,6 +96,9 @@ class FTarvineFenetresTest : public QObject {
   void historique();
   void historiquesansmodule_data();
   void historiquesansmodule();
+  void revueparlafeuille();
+  void revueparlhistorique();
+  void revuesansmodule();
   void reinitialisation_data();
   void reinitialisation();
   void aproposarretelejeu();
@@ -227,6 +256,108 @@ void FTarvineFenetresTest::historiquesansmodule() {
   });
   f.M_Historique->trigger();
   QVERIFY(vue2);
+}
+
+void FTarvineFenetresTest::revueparlafeuille() {
+  Banc b;
+  F_Tarvine& f = b.fenetre;
+  JournalDerniere journal;
+  f.jeu().journal = &journal;
+  // No deal has ended yet: nothing to review.
+  bool grise = false;
+  quandmodal([&](QWidget* w) {
+    auto* s = qobject_cast<F_Score*>(w);
+    QVERIFY(s);
+    grise = !s->revoir->isEnabled();
+    s->Command1->click();
+  });
+  f.Command4->click();
+  QVERIFY(grise);
+
+  journal.derniere = unedonne();
+  std::vector<std::pair<std::string, bool>> rejouees;
+  f.rejouer = [&](const Deroulement& d, bool echange) {
+    rejouees.emplace_back(textederoulement(d), echange);
+  };
+  QStringList vus;
+  quandmodal([&](QWidget* w) {
+    auto* s = qobject_cast<F_Score*>(w);
+    QVERIFY(s && s->revoir->isEnabled());
+    vus << s->revoir->text();
+    // The review, from its module, over the sheet; Ctrl+Alt+L while it is up.
+    quandmodal([&](QWidget* r) {
+      vus << r->objectName() << r->windowTitle();
+      QCOMPARE(r->parentWidget(), s);
+      basculelangue(r);
+      vus << r->windowTitle() << r->findChild<QPushButton*>("Rejouer")->text();
+      QTest::keyClick(r->findChild<QWidget*>("decisions"), Qt::Key_Escape);
+    });
+    s->revoir->click();
+    vus << s->revoir->text();
+    QVERIFY(rejouees.empty());
+    // Again, and the replay with the hands swapped: asked once it has closed.
+    quandmodal([&](QWidget* r) { r->findChild<QPushButton*>("Echanger")->click(); });
+    s->revoir->click();
+    s->Command1->click();
+  });
+  f.Command4->click();
+  QCOMPARE(vus.join(" / "), QString("Revoir la donne... / F_Revue / Revoir la donne / Review the "
+                                    "deal / Replay this deal / Review the deal..."));
+  QCOMPARE(rejouees.size(), size_t(1));
+  QVERIFY(rejouees[0].first == textederoulement(unedonne()));
+  QVERIFY(rejouees[0].second);
+}
+
+void FTarvineFenetresTest::revueparlhistorique() {
+  // Enter on the history's row opens the review over the history.
+  Banc b;
+  F_Tarvine& f = b.fenetre;
+  {
+    BaseHistorique base("historique.sqlite", "fixture");
+    QCOMPARE(base.ouvre(), Ouverture::Prete);
+    BilanDonne d;
+    d.deroulement = textederoulement(unedonne());
+    QCOMPARE(base.ecris(d, "tarvine"), Ecriture::Faite);
+  }
+  QWidget* dessous = nullptr;
+  QString commentaire;
+  quandmodal([&](QWidget* h) {
+    auto* table = h->findChild<QTableWidget*>("dernieres");
+    quandmodal([&](QWidget* r) {
+      dessous = r->parentWidget();
+      commentaire = r->findChild<QLabel*>("commentaire")->text();
+      r->close();
+    });
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Return);
+    h->findChild<QPushButton*>("Fermer")->click();
+  });
+  f.M_Historique->trigger();
+  QVERIFY(dessous && dessous->objectName() == "F_Historique");
+  QVERIFY2(commentaire.startsWith("Pli 1 sur 16 — "), qPrintable(commentaire));
+}
+
+// Its module missing: the player is told which file, and the game goes on.
+void FTarvineFenetresTest::revuesansmodule() {
+  Banc b;
+  F_Tarvine& f = b.fenetre;
+  JournalDerniere journal;
+  journal.derniere = unedonne();
+  f.jeu().journal = &journal;
+  f.modulerevue = QDir::current().absoluteFilePath("absent/tarvine-revue.so").toStdString();
+  quandmodal([&](QWidget* w) {
+    auto* s = qobject_cast<F_Score*>(w);
+    QVERIFY(s);
+    b.reponses.boite(QMessageBox::Ok);
+    s->revoir->click();
+    s->Command1->click();
+  });
+  f.Command4->click();
+  QCOMPARE(b.reponses.vues.size(), size_t(1));
+  const BoiteVue& vue = b.reponses.vues.front();
+  QVERIFY2(vue.texte.startsWith("La fenêtre de revue ne peut pas s'ouvrir"), qPrintable(vue.texte));
+  QVERIFY(vue.texte.contains(QString::fromStdString(f.modulerevue)));
+  QVERIFY(f.isVisible());
 }
 
 void FTarvineFenetresTest::reinitialisation_data() {
