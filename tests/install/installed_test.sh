@@ -29,7 +29,7 @@ if [ "$avec_assets" = 1 ]; then
     share/tarvine/bugs.WAV share/tarvine/musique1.mid share/tarvine/musique4.mid share/tarvine/tarvine.png
   [ -n "$(find "$prefixe" -path '*/tarvine/tarvine-audio.so' -type f)" ] ||
     echec "the audio module is not installed"
-  for module in tarvine-effets tarvine-historien tarvine-historique; do
+  for module in tarvine-effets tarvine-historien tarvine-historique tarvine-revue; do
     [ -n "$(find "$prefixe" -path "*/tarvine/$module.so" -type f)" ] ||
       echec "the module $module.so is not installed"
   done

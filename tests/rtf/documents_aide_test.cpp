@@ -150,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Aides, DocumentAide,
                                                "Historique...",
                                                "Les 100 dernières donnes",
                                                "Exporter…",
+                                               "Revoir la donne...",
                                                "historique.sqlite"}},
                                          Aide{"etarvine2.rtf",
                                               {"How to play",
@@ -180,6 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Aides, DocumentAide,
                                                "History...",
                                                "The last 100 deals",
                                                "Export…",
+                                               "Review the deal...",
                                                "historique.sqlite"}}));
 
 }  // namespace
