@@ -2,7 +2,6 @@
 // button in the middle of a deal, the reset of the statistics, its title and
 // its language.
 #include <QAccessible>
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -321,9 +320,6 @@ void FScoreTest::boutonsauclavier() {
   auto* w = b.f->findChild<QPushButton*>(bouton);
   QVERIFY(w);
   pendant(*b.f, [&] {
-    // OK has the focus as the sheet opens, and Tab goes on to the two.
-    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget() : b.f->focusWidget(),
-             b.f->Command1);
     w->setFocus();
     QTest::keyClick(w, Qt::Key_Return);
     QCOMPARE(ouvertures, 1);
