@@ -1,22 +1,31 @@
 // Opening the review window as the player meets it: from the window being
 // asked for to its first frame drawn (the deal replayed and cut into tricks,
 // the window made, shown and drawn once; the verdicts go on coming in from
-// their worker), beside the yardstick of an empty QDialog of the same size
-// made, shown and drawn, in alternate rounds of the same process. The first
-// opening also loads the window's module from beside the programs.
+// their worker), against the yardstick of an empty QDialog of the same size
+// made, shown and drawn.
 //
-//   ouverture_revue DOSSIER_PROGRAMMES [ROUNDS [ZOOM [LANGUE]]]
+//   ouverture_revue DOSSIER_PROGRAMMES premiere|vide [ZOOM [LANGUE]]
+//   ouverture_revue DOSSIER_PROGRAMMES tours [ZOOM [LANGUE [ROUNDS]]]
 //
-// prints the module's loading, the first opening, then the median of each
-// over the rounds and the median of the rounds' ratios. The cards are read
-// once from the game directory (the working directory) at the table's card
-// size, as the table's cache holds them when a deal has just been played.
-// Run with QT_QPA_PLATFORM=offscreen from build/jeu.
+// premiere: the review's first opening in this process, its module loaded
+// from beside the programs; vide: the first opening of the empty dialog in
+// this process. Each prints its milliseconds; run them in turns, one
+// process each (bench/ouverture-revue does). Before either, a small dialog
+// is shown and drawn, as the table is before the player asks for a review.
+// tours: both, again and again in alternate rounds of one process, then the
+// median of each and of the rounds' ratios.
+// The cards are read once from the game directory (the working directory)
+// at the table's card size, as the table's cache holds them when a deal has
+// just been played. Run with QT_QPA_PLATFORM=offscreen from a game directory.
 
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -49,18 +58,21 @@ double mediane(std::vector<double> v) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s PROGRAMS_FOLDER [ROUNDS [ZOOM [LANGUE]]]\n", argv[0]);
+  const std::string mode = argc > 2 ? argv[2] : "";
+  if (mode != "premiere" && mode != "vide" && mode != "tours") {
+    std::fprintf(stderr, "usage: %s PROGRAMS_FOLDER premiere|vide|tours [ZOOM [LANGUE [ROUNDS]]]\n",
+                 argv[0]);
     return 2;
   }
-  const int tours = argc > 2 ? std::max(1, std::atoi(argv[2])) : 21;
   const Echelle echelle(96, argc > 3 ? std::atof(argv[3]) : 1);
+  const int tours = argc > 5 ? std::max(1, std::atoi(argv[5])) : 21;
   test::FauxIhm ihm;
   test::FauxSon son;
   test::HasardScripte hasard;
   Jeu jeu{ihm, son, hasard};
   jeu.fichiericf.clear();
   chargelangue(jeu, static_cast<int16_t>(argc > 4 ? std::atoi(argv[4]) : 0));
+  QApplication::setFont(echelle.police(8.25));
 
   // A deal of a random player against the third level.
   Deroulement donne;
@@ -87,29 +99,42 @@ int main(int argc, char** argv) {
     const auto it = images.find(f);
     return it == images.end() || it->second.isNull() ? nullptr : &it->second;
   };
-
-  QElapsedTimer chrono;
-  chrono.start();
-  std::string erreur;
-  const ModuleFenetreRevue* m =
-      chargefenetrerevue(cheminmodule(argv[1], FICHIER_MODULE_FENETRE_REVUE), erreur);
-  if (!m) {
-    std::fprintf(stderr, "%s\n", erreur.c_str());
-    return 1;
+  {
+    // What is up before: a window with a label and a button, as the table.
+    QDialog avant;
+    auto* l = new QVBoxLayout(&avant);
+    l->addWidget(new QLabel(QStringLiteral("La Tarvine")));
+    l->addWidget(new QPushButton(QStringLiteral("OK")));
+    avant.show();
+    if (avant.grab().isNull()) return 1;
   }
-  const double module = chrono.nsecsElapsed() / 1e6;
 
-  QSize taille;
+  const ModuleFenetreRevue* m = nullptr;
+  double module = 0;
+  const auto charge = [&] {
+    QElapsedTimer chrono;
+    chrono.start();
+    std::string erreur;
+    m = chargefenetrerevue(cheminmodule(argv[1], FICHIER_MODULE_FENETRE_REVUE), erreur);
+    if (!m) {
+      std::fprintf(stderr, "%s\n", erreur.c_str());
+      std::exit(1);
+    }
+    module = chrono.nsecsElapsed() / 1e6;
+  };
+  // The size of the window at this zoom on this screen.
+  const QSize taille = QSize(echelle.px(13500), echelle.px(9600))
+                           .boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size());
   // From the asking to the first frame; the window goes after, out of the count.
   const auto revue = [&] {
     QElapsedTimer t;
     t.start();
+    if (!m) charge();
     std::unique_ptr<FenetreRevue> f(m->nouvelle(jeu, echelle, cache, donne, nullptr));
     QDialog* d = f->dialogue();
     d->show();
     const QPixmap image = d->grab();
     const double ms = t.nsecsElapsed() / 1e6;
-    taille = d->size();
     if (image.isNull()) std::exit(1);
     return ms;
   };
@@ -124,7 +149,17 @@ int main(int argc, char** argv) {
     if (image.isNull()) std::exit(1);
     return ms;
   };
-  const double premiere = revue();
+  if (mode == "premiere") {
+    const double ms = revue();
+    std::printf("%.2f (module %.2f)\n", ms, module);
+    return 0;
+  }
+  if (mode == "vide") {
+    std::printf("%.2f\n", vide());
+    return 0;
+  }
+  revue();
+  vide();
   std::vector<double> r, v, rapports;
   for (int i = 0; i < tours; ++i) {
     // Each first in turn.
@@ -140,9 +175,7 @@ int main(int argc, char** argv) {
     v.push_back(b);
     rapports.push_back(a / b);
   }
-  std::printf(
-      "module %.1f ms, first opening %.1f ms; over %d rounds: review %.1f ms, empty dialog %.1f "
-      "ms, ratio %.2f\n",
-      module, premiere, tours, mediane(r), mediane(v), mediane(rapports));
+  std::printf("over %d rounds: review %.1f ms, empty dialog %.2f ms, ratio %.1f\n", tours,
+              mediane(r), mediane(v), mediane(rapports));
   return 0;
 }
