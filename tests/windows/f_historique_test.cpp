@@ -536,6 +536,10 @@ void FHistoriqueTest::revoir() {
   f.ouvrerevue = [&](const Deroulement& d) { revues.push_back(textederoulement(d)); };
   pendant(f, [&] {
     QCOMPARE(f.dernieres->currentRow(), 0);  // the newest, ready for Enter
+    // Only the deal kept before deals were kept whole is known at once: greyed.
+    QCOMPARE(f.dernieres->item(ligne, 3)->foreground().color(),
+             ligne == 1 ? f.palette().color(QPalette::Disabled, QPalette::Text)
+                        : f.dernieres->item(0, 3)->foreground().color());
     f.dernieres->selectRow(ligne);
     QCOMPARE(f.revoir->isEnabled(), refus.isEmpty());
     QCOMPARE(f.refus->text(), refus);
