@@ -140,6 +140,11 @@ F_Historique::F_Historique(Jeu& jeu, const Echelle& echelle, QString chemin, QWi
   refus = new QLabel(this);
   refus->setObjectName("refus");
   refus->setFont(e.police(POINTS_TEXTE, false, true));
+  // Hidden while there is nothing to say, its line kept: the table does not move.
+  QSizePolicy garde = refus->sizePolicy();
+  garde.setRetainSizeWhenHidden(true);
+  refus->setSizePolicy(garde);
+  refus->hide();
 
   // The charts and the table, or, with nothing to show, a sentence that says why.
   auto* graphiques = new QWidget(this);
@@ -521,6 +526,7 @@ void F_Historique::suitselection() {
   const QString pourquoi = v && !v->verdict ? q(texterefus(jeu_.revue, v->verdict)) : QString();
   revoir->setEnabled(v && v->verdict && ouvrerevue);
   refus->setText(pourquoi);
+  refus->setVisible(!pourquoi.isEmpty());
   revoir->setToolTip(pourquoi);
   // A screen reader says why the button is greyed.
   revoir->setAccessibleDescription(pourquoi);

@@ -1,5 +1,6 @@
 #include "windows/f_revue.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -58,9 +59,21 @@ QPushButton* nouveaubouton(QWidget* parent, const char* nom, const Echelle& e, d
   return b;
 }
 
+// A screen reader reads the small table as a picture: its name, and the
+// trick in words as its description.
+QAccessibleInterface* lectureplateau(const QString&, QObject* objet) {
+  auto* p = dynamic_cast<PlateauRevue*>(objet);
+  return p ? new QAccessibleWidget(p, QAccessible::Graphic) : nullptr;
+}
+
 }  // namespace
 
 PlateauRevue::PlateauRevue(const F_Revue& revue, QWidget* parent) : QWidget(parent), revue_(revue) {
+  static const bool lecture = [] {
+    QAccessible::installFactory(lectureplateau);
+    return true;
+  }();
+  (void)lecture;
   setObjectName("plateau");
   // A stop of its own, so that a screen reader reaches the trick in words.
   setFocusPolicy(Qt::StrongFocus);

@@ -543,6 +543,7 @@ void FHistoriqueTest::revoir() {
     f.dernieres->selectRow(ligne);
     QCOMPARE(f.revoir->isEnabled(), refus.isEmpty());
     QCOMPARE(f.refus->text(), refus);
+    QCOMPARE(f.refus->isVisible(), !refus.isEmpty());
     QCOMPARE(f.revoir->accessibleDescription(), refus);
     f.dernieres->setFocus();
     QTest::keyClick(f.dernieres, Qt::Key_Return);

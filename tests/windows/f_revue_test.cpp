@@ -2,6 +2,7 @@
 // verdict; the verdicts filling in to the same sums as the review itself;
 // the moves by key and by button; closing it while it works; a deal that
 // does not replay; the replay buttons; both languages and zoom 2.
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -106,7 +107,12 @@ void FRevueTest::ladonnetoutdesuite() {
   QVERIFY2(f.verdict->text().endsWith("Le verdict de l'Expert arrive…"),
            qPrintable(f.verdict->text()));
   QVERIFY(texte(f.decisions->item(0)).endsWith("— verdict à venir"));
-  const QString table = f.plateau->accessibleDescription();
+  // A screen reader reads the small table as a picture, named, the trick in words.
+  QAccessibleInterface* lu = QAccessible::queryAccessibleInterface(f.plateau);
+  QVERIFY(lu);
+  QCOMPARE(lu->role(), QAccessible::Graphic);
+  QCOMPARE(lu->text(QAccessible::Name), QString("La table du pli"));
+  const QString table = lu->text(QAccessible::Description);
   QVERIFY2(table.startsWith("Cartes de l'ordinateur : ") && table.contains(". Vos cartes : ") &&
                table.contains("Pioche : 21"),
            qPrintable(table));
