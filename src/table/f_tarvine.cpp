@@ -697,12 +697,12 @@ void F_Tarvine::montrerrevue(const Deroulement& d) {
   std::unique_ptr<FenetreRevue> fenetre(m->nouvelle(
       jeu_, echelle_, [this](const std::string& fichier) { return cache_.image(fichier); }, d,
       dessous));
-  // A replay asked for is made once the window is gone.
+  // Its two replay buttons ask for rejoue, once the window is gone; the
+  // windows under it close then, and the deal starts.
   std::optional<std::pair<Deroulement, bool>> demande;
-  if (rejouer)
-    fenetre->rejouer = [&demande](const Deroulement& x, bool echange) {
-      demande.emplace(x, echange);
-    };
+  fenetre->rejouer = [&demande](const Deroulement& x, bool echange) {
+    demande.emplace(x, echange);
+  };
   F_Revue_ = fenetre.get();
   {
     const Occupe occupe(occupe_);
@@ -710,7 +710,7 @@ void F_Tarvine::montrerrevue(const Deroulement& d) {
   }
   F_Revue_ = nullptr;
   fenetre.reset();
-  if (demande && rejouer) rejouer(demande->first, demande->second);
+  if (demande) rejoue(demande->first, demande->second);
 }
 
 void F_Tarvine::montrerannonceordi(const std::string& titre, int largeur,

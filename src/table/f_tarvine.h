@@ -79,10 +79,6 @@ class F_Tarvine : public QMainWindow, public Ihm {
   std::string modulehistorique;
   // The same for the review of a deal (windows/fenetre_revue.h).
   std::string modulerevue;
-  // The replay of a deal, with the hands swapped or not, asked for from the
-  // review once its window has closed; empty, the review's two replay
-  // buttons are greyed.
-  std::function<void(const Deroulement&, bool echange)> rejouer;
   // Called once, just after the table has been painted for the first time:
   // the work that can wait until the player sees the table starts there.
   std::function<void()> premiereimage;

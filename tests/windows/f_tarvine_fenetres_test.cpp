@@ -80,12 +80,6 @@ const Deroulement& unedonne() {
   return d;
 }
 
-// The last deal that ended, as the history's observer keeps it.
-struct JournalDerniere : Journal {
-  std::optional<Deroulement> derniere;
-  const Deroulement* dernieredonne() const override { return derniere ? &*derniere : nullptr; }
-};
-
 }  // namespace
 
 class FTarvineFenetresTest : public QObject {
@@ -261,8 +255,8 @@ void FTarvineFenetresTest::historiquesansmodule() {
 void FTarvineFenetresTest::revueparlafeuille() {
   Banc b;
   F_Tarvine& f = b.fenetre;
-  JournalDerniere journal;
-  f.jeu().journal = &journal;
+  const Deroulement* derniere = nullptr;
+  f.dernieredonne = [&] { return derniere; };
   // No deal has ended yet: nothing to review.
   bool grise = false;
   quandmodal([&](QWidget* w) {
@@ -274,11 +268,7 @@ void FTarvineFenetresTest::revueparlafeuille() {
   f.Command4->click();
   QVERIFY(grise);
 
-  journal.derniere = unedonne();
-  std::vector<std::pair<std::string, bool>> rejouees;
-  f.rejouer = [&](const Deroulement& d, bool echange) {
-    rejouees.emplace_back(textederoulement(d), echange);
-  };
+  derniere = &unedonne();
   QStringList vus;
   quandmodal([&](QWidget* w) {
     auto* s = qobject_cast<F_Score*>(w);
@@ -294,18 +284,22 @@ void FTarvineFenetresTest::revueparlafeuille() {
     });
     s->revoir->click();
     vus << s->revoir->text();
-    QVERIFY(rejouees.empty());
-    // Again, and the replay with the hands swapped: asked once it has closed.
+    QVERIFY(!f.jeu().rejouee);
+    // Again, and the replay with the hands swapped: the review and the sheet
+    // close, and the deal is dealt again on its own.
     quandmodal([&](QWidget* r) { r->findChild<QPushButton*>("Echanger")->click(); });
     s->revoir->click();
-    s->Command1->click();
+    vus << (s->isVisible() ? "the sheet is up" : "the sheet is closed");
   });
   f.Command4->click();
   QCOMPARE(vus.join(" / "), QString("Revoir la donne... / F_Revue / Revoir la donne / Review the "
-                                    "deal / Replay this deal / Review the deal..."));
-  QCOMPARE(rejouees.size(), size_t(1));
-  QVERIFY(rejouees[0].first == textederoulement(unedonne()));
-  QVERIFY(rejouees[0].second);
+                                    "deal / Replay this deal / Review the deal... / the sheet is "
+                                    "closed"));
+  const Jeu& j = f.jeu();
+  QVERIFY(j.rejouee && j.donneseule);
+  QCOMPARE(j.talon, unedonne().paquet[10]);
+  // The other side leads: each has the other's hand.
+  QCOMPARE(j.departordi == -1 ? 1 : 0, 1 - unedonne().premier);
 }
 
 void FTarvineFenetresTest::revueparlhistorique() {
@@ -341,9 +335,7 @@ void FTarvineFenetresTest::revueparlhistorique() {
 void FTarvineFenetresTest::revuesansmodule() {
   Banc b;
   F_Tarvine& f = b.fenetre;
-  JournalDerniere journal;
-  journal.derniere = unedonne();
-  f.jeu().journal = &journal;
+  f.dernieredonne = [] { return &unedonne(); };
   f.modulerevue = QDir::current().absoluteFilePath("absent/tarvine-revue.so").toStdString();
   quandmodal([&](QWidget* w) {
     auto* s = qobject_cast<F_Score*>(w);
