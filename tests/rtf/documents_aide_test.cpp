@@ -151,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Aides, DocumentAide,
                                                "Les 100 dernières donnes",
                                                "Exporter…",
                                                "Revoir la donne...",
+                                               "Rejouer cette donne",
                                                "historique.sqlite"}},
                                          Aide{"etarvine2.rtf",
                                               {"How to play",
@@ -182,6 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Aides, DocumentAide,
                                                "The last 100 deals",
                                                "Export…",
                                                "Review the deal...",
+                                               "Replay this deal",
                                                "historique.sqlite"}}));
 
 }  // namespace
