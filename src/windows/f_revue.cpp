@@ -210,6 +210,15 @@ F_Revue::F_Revue(Jeu& jeu, const Echelle& echelle, ImagesCartes images, Deroulem
   // The deal at once, from a replay of its record (a matter of a millisecond).
   rejeu_ = etapesde(deroulement_, etapes_);
   juges_.assign(etapes_.size(), std::nullopt);
+  // Played again, the deal is read back from its text, as the history keeps
+  // it: a record too long for it (a refused card tried hundreds of times) is
+  // reviewed here but cannot be replayed.
+  if (rejeu_) {
+    Deroulement lu;
+    rejouable_ = lisderoulement(textederoulement(deroulement_), lu);
+  } else {
+    rejouable_ = rejeu_;
+  }
 
   resume = new QLabel(this);
   resume->setObjectName("resume");
@@ -548,6 +557,7 @@ void F_Revue::mettextes() {
   plateau->setAccessibleName(q(t.nomtable));
   decisions->setAccessibleName(q(t.nomdecisions));
   avancement->setAccessibleName(q(t.avancement));
+  metrejouer();
   metresume();
   for (int k = 0; k < static_cast<int>(etapes_.size()); ++k) metligne(k);
   metetape();
@@ -566,11 +576,20 @@ QSize F_Revue::tailleouverture() const {
       .boundedTo(dispo);
 }
 
+void F_Revue::metrejouer() {
+  // The replays are offered when the opener takes them and the deal can be
+  // played again; greyed, they say why.
+  const bool possible = rejouer && rejouable_;
+  const QString pourquoi = rejouable_ ? QString() : q(texterefus(jeu_.revue, rejouable_));
+  for (QPushButton* b : {Rejouer, Echanger}) {
+    b->setEnabled(possible);
+    b->setToolTip(pourquoi);
+    b->setAccessibleDescription(pourquoi);
+  }
+}
+
 void F_Revue::showEvent(QShowEvent* e) {
-  // The replays are offered when the opener takes them and the deal replays.
-  const bool possible = rejouer && rejeu_;
-  Rejouer->setEnabled(possible);
-  Echanger->setEnabled(possible);
+  metrejouer();
   QDialog::showEvent(e);
 }
 

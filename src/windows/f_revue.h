@@ -61,6 +61,9 @@ class F_Revue : public QDialog, public FenetreRevue {
   const std::vector<EtapeRevue>& etapes() const { return etapes_; }
   // The replay's verdict: Refus::Aucun when the whole deal replays.
   const Verdict& verdictrejeu() const { return rejeu_; }
+  // Whether the deal can be played again from its record as the history
+  // keeps it (its text read back and replayed): the two replay buttons.
+  const Verdict& verdictrejouer() const { return rejouable_; }
   // The verdict of the player's card of a trick, once judged.
   const std::optional<DecisionRevue>& decision(int etape) const;
   // Every card judged, or the review refused or stopped.
@@ -100,6 +103,7 @@ class F_Revue : public QDialog, public FenetreRevue {
   void connues(Verdict v, int n);
   void jugee(const DecisionRevue& d);
   void metresume();
+  void metrejouer();
   void metetape();
   void metligne(int etape);
   QString nomcarte(const Carte& c) const;
@@ -114,6 +118,7 @@ class F_Revue : public QDialog, public FenetreRevue {
   const Deroulement deroulement_;
   std::vector<EtapeRevue> etapes_;
   Verdict rejeu_;
+  Verdict rejouable_;
   std::vector<std::optional<DecisionRevue>> juges_;  // by trick
   int courante_ = 0;
   int jugees_ = 0, erreurs_ = 0, perdus_ = 0, adecider_ = -1;

@@ -91,6 +91,7 @@ class FRevueTest : public QObject {
   void donnequinerejouepas();
   void rejouer_data();
   void rejouer();
+  void rejouerunrecordillisible();
   void textestiennent_data();
   void textestiennent();
 };
@@ -310,6 +311,23 @@ void FRevueTest::rejouer() {
   QVERIFY(demandes[0].first == textederoulement(donne()));
   QCOMPARE(demandes[0].second, echange);
   QVERIFY(fermee);
+}
+
+void FRevueTest::rejouerunrecordillisible() {
+  // A deal whose record cannot be read back from its text (here an option
+  // out of range; in play, a record too long for the history): reviewed,
+  // but its replays greyed, saying why.
+  Deroulement d = donne();
+  d.options.langue = 2;
+  Banc b(FRANCAIS, d);
+  F_Revue& f = *b.f;
+  f.rejouer = [](const Deroulement&, bool) { QFAIL("no replay"); };
+  f.show();
+  QCOMPARE(int(f.etapes().size()), 16);
+  QVERIFY(!f.Rejouer->isEnabled() && !f.Echanger->isEnabled());
+  QCOMPARE(f.Echanger->accessibleDescription(), QString("Donne illisible."));
+  QTRY_VERIFY_WITH_TIMEOUT(f.finie(), 120000);
+  QCOMPARE(f.jugees(), int(revue().decisions.size()));
 }
 
 void FRevueTest::textestiennent_data() {
