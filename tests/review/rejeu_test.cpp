@@ -231,10 +231,10 @@ TEST(Rejeu, APlayTheRuleForbidsIsRefused) {
   FAIL() << "no late card of another suit in these deals";
 }
 
-TEST(Rejeu, ADealTheComputersTarvineEndsAfterItsExchangeReplays) {
-  // The computer takes the turned-up card with its seven, which completes a
-  // tarvine: it announces it and the deal ends before it plays a card.
-  const std::string t = R"(deroulement 1
+// The computer takes the turned-up card with its seven in the fourth trick,
+// which completes a tarvine: it announces it and the deal ends before it
+// plays a card.
+const char* const TARVINE_APRES_ECHANGE = R"(deroulement 1
 paquet 3H 8T 5P 8C 6P 7C 8P 7T 1P 6C 7P 3C 3T 8H 1T 5C 4P 4H 5T 2P 3P 4T 2T 2H 2C 6T 7H 1H 5H 1C 6H 4C
 premier 1
 options 3 0 0 0 0 0 0
@@ -268,6 +268,9 @@ e 1 1P 7P
 a 1 tarvine 0 7P 4P 5P 6P 8P
 fin 10 11
 )";
+
+TEST(Rejeu, ADealTheComputersTarvineEndsAfterItsExchangeReplays) {
+  const std::string t = TARVINE_APRES_ECHANGE;
   Deroulement d;
   const Verdict v = verifiederoulement(t, d);
   EXPECT_EQ(v.refus, Refus::Aucun) << "trick " << v.pli;
@@ -355,43 +358,7 @@ TEST(Etapes, EachTrickShowsTheHandsItWasPlayedFromItsCardsAndItsWinner) {
 TEST(Etapes, ADealAnAnnouncementEndsStopsInItsUnfinishedTrick) {
   // The computer's tarvine, made by its exchange in the fourth trick.
   Deroulement d;
-  ASSERT_EQ(lisderoulement(R"(deroulement 1
-paquet 3H 8T 5P 8C 6P 7C 8P 7T 1P 6C 7P 3C 3T 8H 1T 5C 4P 4H 5T 2P 3P 4T 2T 2H 2C 6T 7H 1H 5H 1C 6H 4C
-premier 1
-options 3 0 0 0 0 0 0
-p 1 3H 0 0
-p 0 8T 0 1
-p 1 5P 1 2
-p 0 8C 1 3
-p 1 6P 2 4
-p 0 7C 2 5
-p 1 8P 3 6
-p 0 7T 3 7
-p 1 1P 4 8
-p 0 6C 4 9
-j 1 3H 4 1
-j 0 8C 2 1
-l 1 1
-p 1 3C 4 11
-p 0 3T 2 12
-j 1 3C 0 2
-j 0 7C 1 2
-l 2 0
-p 0 8H 1 13
-p 1 1T 0 14
-j 0 3T 2 3
-j 1 1T 4 3
-l 3 0
-p 0 5C 2 15
-p 1 4P 4 16
-j 0 5C 2 4
-e 1 1P 7P
-a 1 tarvine 0 7P 4P 5P 6P 8P
-fin 10 11
-)",
-                           d)
-                .refus,
-            Refus::Aucun);
+  ASSERT_EQ(lisderoulement(TARVINE_APRES_ECHANGE, d).refus, Refus::Aucun);
   std::vector<EtapeRevue> etapes;
   ASSERT_EQ(etapesde(d, etapes).refus, Refus::Aucun);
   ASSERT_EQ(etapes.size(), 4u);
