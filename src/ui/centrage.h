@@ -18,4 +18,8 @@ bool placelibre();
 // places the windows itself.
 void centresur(QWidget& fenetre, const QWidget* autre);
 
+// The same, then moved back whole onto the other window's screen when that
+// leaves part of it off the screen (a window larger than the table).
+void centresurecran(QWidget& fenetre, const QWidget* autre);
+
 }  // namespace tarvine

@@ -235,19 +235,8 @@ QSize F_Historique::tailleouverture() const {
 void F_Historique::ouvre() {
   recharge();
   if (!isMaximized()) resize(tailleouverture());
-  if (QWidget* p = parentWidget(); p && p->isVisible() && placelibre()) {
-    QWidget* table = p->window();
-    centresur(*this, table);
-    // Kept whole on the table's screen.
-    if (const QScreen* ecran = table->screen()) {
-      const QRect dispo = ecran->availableGeometry();
-      const QRect cadre = frameGeometry();
-      move(std::clamp(cadre.x(), dispo.left(),
-                      std::max(dispo.left(), dispo.right() + 1 - cadre.width())),
-           std::clamp(cadre.y(), dispo.top(),
-                      std::max(dispo.top(), dispo.bottom() + 1 - cadre.height())));
-    }
-  }
+  // Over the table, kept whole on the table's screen.
+  if (QWidget* p = parentWidget(); p && p->isVisible()) centresurecran(*this, p->window());
   Fermer->setFocus();
   exec();
 }

@@ -595,19 +595,8 @@ void F_Revue::showEvent(QShowEvent* e) {
 
 void F_Revue::ouvre() {
   if (!isMaximized()) resize(tailleouverture());
-  if (QWidget* p = parentWidget(); p && p->isVisible() && placelibre()) {
-    QWidget* sous = p->window();
-    centresur(*this, sous);
-    // Kept whole on that window's screen.
-    if (const QScreen* ecran = sous->screen()) {
-      const QRect dispo = ecran->availableGeometry();
-      const QRect cadre = frameGeometry();
-      move(std::clamp(cadre.x(), dispo.left(),
-                      std::max(dispo.left(), dispo.right() + 1 - cadre.width())),
-           std::clamp(cadre.y(), dispo.top(),
-                      std::max(dispo.top(), dispo.bottom() + 1 - cadre.height())));
-    }
-  }
+  // Over the window it was asked from, kept whole on that window's screen.
+  if (QWidget* p = parentWidget(); p && p->isVisible()) centresurecran(*this, p->window());
   decisions->setFocus();
   exec();
   if (rejouer_ && rejouer) rejouer(deroulement_, *rejouer_);
