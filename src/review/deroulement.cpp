@@ -65,6 +65,13 @@ bool lisevenement(const std::string& ligne, Evenement& e) {
 
 }  // namespace
 
+bool refusrepete(const std::vector<Evenement>& avant, const Evenement& e) {
+  if (e.sorte != Evenement::Refuse) return false;
+  for (auto i = avant.rbegin(); i != avant.rend() && i->sorte == Evenement::Refuse; ++i)
+    if (*i == e) return true;
+  return false;
+}
+
 std::string texteevenement(const Evenement& e) {
   std::string l(1, static_cast<char>(e.sorte));
   auto ajoute = [&l](const std::string& s) { l += ' ' + s; };
@@ -182,6 +189,7 @@ Verdict lisderoulement(const std::string& texte, Deroulement& d) {
     }
     Evenement e;
     if (!lisevenement(ligne, e)) return {Refus::Illisible};
+    if (refusrepete(d.evenements, e)) continue;
     if (d.evenements.size() >= 400) return {Refus::Illisible};
     d.evenements.push_back(std::move(e));
   }

@@ -75,6 +75,13 @@ struct Verdict {
   explicit operator bool() const { return refus == Refus::Aucun; }
 };
 
+// A refusal already made since the last event that was not one: the same
+// card from the same slot refused again changes nothing in the deal (the
+// card was shown by the first), so it is not kept. A player who tries a
+// refused card hundreds of times leaves one line, and a record written
+// before with every try is read back as short.
+bool refusrepete(const std::vector<Evenement>& avant, const Evenement& e);
+
 // The text of one event line and of the whole deal.
 std::string texteevenement(const Evenement& e);
 std::string textederoulement(const Deroulement& d);

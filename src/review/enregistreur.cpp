@@ -18,7 +18,7 @@ void Enregistreur::debut(const Jeu& jeu) {
 }
 
 void Enregistreur::ajoute(const Evenement& e) {
-  if (encours_) d_.evenements.push_back(e);
+  if (encours_ && !refusrepete(d_.evenements, e)) d_.evenements.push_back(e);
 }
 
 void Enregistreur::fin(const Jeu& jeu) {

@@ -211,7 +211,7 @@ F_Revue::F_Revue(Jeu& jeu, const Echelle& echelle, ImagesCartes images, Deroulem
   rejeu_ = etapesde(deroulement_, etapes_);
   juges_.assign(etapes_.size(), std::nullopt);
   // Played again, the deal is read back from its text, as the history keeps
-  // it: a record too long for it (a refused card tried hundreds of times) is
+  // it: a record that does not read back (longer than the reader takes) is
   // reviewed here but cannot be replayed.
   if (rejeu_) {
     Deroulement lu;

@@ -11,6 +11,7 @@
 
 #include "commandes.h"
 #include "engine/partie.h"
+#include "engine/pli.h"
 #include "locale/langue.h"
 #include "partie_sim.h"
 #include "review/enregistreur.h"
@@ -20,6 +21,10 @@
 #include "support/faux.h"
 
 namespace tarvine {
+
+// An event as its line of the record, in the tests' messages.
+void PrintTo(const Evenement& e, std::ostream* os) { *os << texteevenement(e); }
+
 namespace {
 
 struct Reglage {
@@ -229,6 +234,64 @@ TEST(Rejeu, APlayTheRuleForbidsIsRefused) {
     }
   }
   FAIL() << "no late card of another suit in these deals";
+}
+
+TEST(Rejeu, ACardRefusedHundredsOfTimesLeavesTheDealReplayableAndReviewable) {
+  // A late trick the computer leads in which the player holds cards the
+  // rule refuses: the player tries two of them in turn, 300 times each.
+  for (const std::string& t : deals({"", 3, false, false, false, false, 0, 0, 0}, 12, 3)) {
+    Deroulement d;
+    ASSERT_EQ(lisderoulement(t, d).refus, Refus::Aucun);
+    size_t avant = 0;
+    std::vector<Evenement> refus;
+    Rejeu r(d);
+    r.avantacte = [&](const Jeu& jeu, const Evenement& e) {
+      if (!refus.empty() || e.sorte != Evenement::Joue || jeu.ordicommence == 0) return;
+      for (int k = 0; k < 5; ++k)
+        if (!jeu.mainjoueur[k].vide() && cartejouable(jeu, k) == 0)
+          refus.push_back(Enregistreur::refuse(0, jeu.mainjoueur[k], k));
+      if (refus.size() < 2) refus.clear();
+      avant = static_cast<size_t>(&e - d.evenements.data());
+    };
+    ASSERT_EQ(r.joue().refus, Refus::Aucun);
+    if (refus.empty()) continue;
+    refus.resize(2);
+
+    // Every try, as the game reports them.
+    Deroulement essaye = d;
+    std::vector<Evenement> essais;
+    for (int n = 0; n < 300; ++n) essais.insert(essais.end(), refus.begin(), refus.end());
+    essaye.evenements.insert(essaye.evenements.begin() + static_cast<long>(avant), essais.begin(),
+                             essais.end());
+    // Once each is what the deal keeps.
+    std::vector<Evenement> gardes = d.evenements;
+    gardes.insert(gardes.begin() + static_cast<long>(avant), refus.begin(), refus.end());
+
+    // Recorded as it is played: one line for each card refused.
+    test::Table table;
+    Enregistreur enr;
+    enr.debut(table.jeu);
+    for (const Evenement& e : essaye.evenements) enr.ajoute(e);
+    EXPECT_EQ(enr.deroulement().evenements, gardes);
+
+    // Written before with every try: read back as short, played again and
+    // reviewed as the deal without them.
+    for (const std::string& texte : {textederoulement(essaye), [&] {
+                                       Deroulement x = essaye;
+                                       x.evenements = gardes;
+                                       return textederoulement(x);
+                                     }()}) {
+      Deroulement lu;
+      const Verdict v = verifiederoulement(texte, lu);
+      ASSERT_EQ(v.refus, Refus::Aucun) << "trick " << v.pli;
+      EXPECT_EQ(lu.evenements, gardes);
+      const Revue revue = revoit(lu);
+      EXPECT_EQ(revue.verdict.refus, Refus::Aucun);
+      EXPECT_EQ(revue.decisions.size(), revoit(d).decisions.size());
+    }
+    return;
+  }
+  FAIL() << "no late trick with two refused cards in these deals";
 }
 
 // The computer takes the turned-up card with its seven in the fourth trick,
