@@ -232,6 +232,13 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
     if (finale) avance = total - recherche->bonus > 0 ? 1 : total + recherche->bonus < 0 ? -1 : 0;
     return signe * avance > 0;
   };
+  // How likely that lead is a deal won: sure searched to the end, else the
+  // estimate is spread by what the draws to come may bring.
+  const double etendue = r.incertitude * ECHELLE * std::sqrt(tirages / 11.0);
+  auto chance = [&](int valeur) -> double {
+    if (finale || etendue <= 0) return gagne(valeur) ? 1.0 : 0.0;
+    return 0.5 * std::erfc(-signe * (depart + valeur) / (etendue * std::sqrt(2.0)));
+  };
   for (int w = 0; w < nmondes; ++w) {
     Position p = tous ? mondes[static_cast<size_t>(w)] : w == 0 ? e.modele : tiremonde(v, in, h);
     double poids = vraisemblance(v, p, r.oubli);
@@ -248,7 +255,7 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
       const int finpli = q.table < 0 ? 1 : 0;
       const int valeur = g + recherche->valeur(q, plis - finpli, -30000, 30000, depart + g);
       e.somme[i] += poids * signe * utilite(valeur);
-      if (gagne(valeur)) e.gagnes[i] += poids;
+      e.gagnes[i] += poids * chance(valeur);
     }
   }
   e.noeuds = recherche->noeuds;

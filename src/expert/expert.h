@@ -48,6 +48,12 @@ struct Reglages {
   int gain = 50;   // what a deal won is worth beyond its points, searched to the end
   int enjeu = 0;   // the same while the stock lasts, on the estimated lead (0: none)
   int ecart = 40;  // the lead, in points, that makes the deal about won
+  // While the stock lasts the chance to win the deal is read from an
+  // estimate: what the deal holds beyond the search is uncertain by about
+  // this many points (a standard deviation) at its first trick, less as the
+  // stock empties. Fitted on the review of played deals (0: the sign of the
+  // estimate alone, which reads a lead of one point as a deal won).
+  int incertitude = 40;
   // The chance (%) that the opponent plays a card of a mariage it holds
   // without announcing it: worlds where it did are weighed so (100: all alike).
   int oubli = 100;

@@ -238,7 +238,8 @@ struct TextesHistorique {
 // The review of a deal: why a card was a mistake, why a deal cannot be
 // reviewed or played again.
 struct TextesRevue {
-  // By expert::Raison of the card preferred: "il fallait prendre le dix"...
+  // By expert::Raison of the card preferred: "il fallait prendre le dix"...;
+  // the first when no reason tells it from the card played.
   std::array<std::string, 13> raisons{};
   // A combination the card played broke without announcing it: mariage,
   // tierce, quarteron, quinte; %1 its suit (datout, or de and the suit's name).

@@ -6,7 +6,7 @@ namespace tarvine {
 
 void textesrevue(TextesRevue& r, int16_t langue) {
   if (langue == 0) {
-    r.raisons = {"",
+    r.raisons = {"il fallait jouer une autre carte",
                  "c'était la seule carte permise",
                  "il fallait prendre le dix",
                  "il fallait prendre l'as",
@@ -83,7 +83,7 @@ void textesrevue(TextesRevue& r, int16_t langue) {
         "La fenêtre de revue ne peut pas s'ouvrir : son module\r\n%1\r\n"
         "est absent ou ne peut pas être chargé. Réinstallez le jeu ; la partie continue.";
   } else {
-    r.raisons = {"",
+    r.raisons = {"another card should have been played",
                  "it was the only card allowed",
                  "the ten should have been taken",
                  "the ace should have been taken",

@@ -20,6 +20,56 @@ std::string remplace(std::string s, const std::string& par) {
 
 }  // namespace
 
+expert::Raison raisonentre(const expert::Vue& v, const Carte& preferee, expert::Raison pourpreferee,
+                           const Carte& jouee, expert::Raison pourjouee) {
+  using expert::Raison;
+  const int p = expert::code(preferee), j = expert::code(jouee);
+  if (p < 0 || j < 0) return Raison::Aucune;
+  const int atout = indexcouleur(v.talon.couleur);
+  auto prend = [&](int k) {
+    return !v.mene && v.tableadverse >= 0 && expert::gagnantpli(0, v.tableadverse, k, atout) == 1;
+  };
+  auto datout = [&](int k) { return expert::couleur(k) == atout; };
+  const int pp = expert::points(p), pj = expert::points(j);
+  auto distingue = [&](Raison r) {
+    switch (r) {
+      case Raison::PrendDix:
+      case Raison::PrendAs:
+      case Raison::Coupe:
+      case Raison::Prend:
+        return !prend(j);
+      case Raison::GardeAtout:
+        return datout(j) && !datout(p);
+      case Raison::Defausse:
+        return !prend(p) && (prend(j) || pj > pp);
+      case Raison::Atout:
+        return datout(p) && !datout(j);
+      case Raison::EntamePetit:
+        return pj > pp;
+      case Raison::Forte:
+        return pp >= 10 && pj < 10;
+      case Raison::Maitresse:
+      case Raison::Annonce:
+        return pourjouee != r;
+      default:
+        return false;
+    }
+  };
+  if (distingue(pourpreferee)) return pourpreferee;
+  // What else sets the preferred card apart: it takes the trick, it keeps
+  // the trumps, it throws or leads less.
+  if (prend(p) && distingue(Raison::Prend)) {
+    const int t = v.tableadverse;
+    if (expert::rang(t) == 7) return Raison::PrendDix;
+    if (expert::rang(t) == 8) return Raison::PrendAs;
+    return datout(p) && !datout(t) ? Raison::Coupe : Raison::Prend;
+  }
+  if (distingue(Raison::GardeAtout)) return Raison::GardeAtout;
+  const Raison petite = v.mene ? Raison::EntamePetit : Raison::Defausse;
+  if (distingue(petite)) return petite;
+  return Raison::Aucune;
+}
+
 Verdict decisionsde(const Deroulement& d, std::vector<DecisionAJuger>& r,
                     const std::function<bool()>& arret) {
   r.clear();
@@ -93,6 +143,7 @@ DecisionRevue jugedecision(const DecisionAJuger& a, uint64_t graine) {
   }
   d.perdus = std::max(0, static_cast<int>(std::lround(meilleur.points - valeur)));
   if (d.perdus == 0) d.preferee = a.jouee;
+  d.raison = raisonentre(v, d.preferee, meilleur.raison, a.jouee, it->raison);
   return d;
 }
 

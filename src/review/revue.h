@@ -63,6 +63,13 @@ DecisionRevue jugedecision(const DecisionAJuger& a, uint64_t graine = GRAINE_REV
 Revue revoit(const Deroulement& d, const std::function<void(const DecisionRevue&)>& chaque = {},
              const std::function<bool()>& arret = {});
 
+// Why the preferred card was better than the card played, from the view:
+// the Expert's reason for it (pourpreferee) when it tells the two cards
+// apart, else what does ("keep the trumps" says nothing against a card
+// that kept them too); Raison::Aucune when nothing simple does.
+expert::Raison raisonentre(const expert::Vue& v, const Carte& preferee, expert::Raison pourpreferee,
+                           const Carte& jouee, expert::Raison pourjouee);
+
 // The short reason of a mistake, in the texts' language; empty for a good card.
 std::string raisonerreur(const TextesRevue& t, const std::array<std::string, 5>& couleurs,
                          const DecisionRevue& d);

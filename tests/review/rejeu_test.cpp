@@ -12,6 +12,9 @@
 #include "commandes.h"
 #include "engine/partie.h"
 #include "engine/pli.h"
+#include "expert/cartes_bits.h"
+#include "expert/position.h"
+#include "expert/vue.h"
 #include "locale/langue.h"
 #include "partie_sim.h"
 #include "review/enregistreur.h"
@@ -481,6 +484,10 @@ TEST(Revue, EachCardOfThePlayerIsJudgedAndTheMistakesSaidInBothLanguages) {
     perdus += x.perdus;
     erreurs += x.erreur();
     EXPECT_EQ(x.perdus == 0, x.jouee == x.preferee || x.nonannoncee >= 0);
+    // Both hands known, the chance is a certainty.
+    if (x.pli >= 12) {
+      EXPECT_TRUE(x.chancejouee == 0 || x.chancejouee == 1) << x.pli;
+    }
     EXPECT_EQ(raisonerreur(fr.revue, fr.nomscouleurs, x).empty(), !x.erreur());
     EXPECT_EQ(raisonerreur(en.revue, en.nomscouleurs, x).empty(), !x.erreur());
   }
@@ -493,6 +500,101 @@ TEST(Revue, EachCardOfThePlayerIsJudgedAndTheMistakesSaidInBothLanguages) {
   int appels = 0;
   const Revue arretee = revoit(d, {}, [&] { return ++appels > 3; });
   EXPECT_EQ(arretee.verdict.refus, Refus::Interrompu);
+}
+
+Carte c(const char* nom) {
+  Carte x;
+  EXPECT_TRUE(lirecarte(nom, x)) << nom;
+  return x;
+}
+
+TEST(Revue, AMistakesReasonTellsThePreferredCardFromThePlayedOne) {
+  using expert::Raison;
+  Textes fr;
+  chargelangue(fr, 0);
+  // Trumps are hearts; leading, or answering the ten of spades.
+  expert::Vue mene, suit;
+  mene.talon = suit.talon = Carte{3, 'H'};
+  suit.mene = false;
+  suit.tableadverse = expert::code(c("7P"));
+  const struct {
+    const char* nom;
+    const expert::Vue& vue;
+    const char *preferee, *jouee;
+    Raison pourpreferee, pourjouee, attendue;
+  } cas[] = {
+      {"kept the trumps too: a ten led", mene, "3T", "7C", Raison::GardeAtout, Raison::Forte,
+       Raison::EntamePetit},
+      {"kept the trumps too: a small card led", mene, "3T", "2C", Raison::GardeAtout,
+       Raison::GardeAtout, Raison::Aucune},
+      {"an ace of trumps led", mene, "3T", "8H", Raison::GardeAtout, Raison::Atout,
+       Raison::GardeAtout},
+      {"the ten left to the opponent", suit, "8P", "2C", Raison::PrendDix, Raison::Defausse,
+       Raison::PrendDix},
+      {"the ten taken with a trump", suit, "8P", "8H", Raison::PrendDix, Raison::Coupe,
+       Raison::GardeAtout},
+      {"a ten thrown away", suit, "2P", "7C", Raison::Defausse, Raison::Defausse, Raison::Defausse},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.nom);
+    EXPECT_EQ(raisonentre(k.vue, c(k.preferee), k.pourpreferee, c(k.jouee), k.pourjouee),
+              k.attendue);
+  }
+  DecisionRevue d;
+  d.perdus = 12;
+  EXPECT_EQ(raisonerreur(fr.revue, fr.nomscouleurs, d), "il fallait jouer une autre carte");
+
+  // In played deals: told to keep the trumps, the player had played one;
+  // told to take the trick, the card played had not.
+  int erreurs = 0;
+  for (const std::string& t : deals({"", 3, false, false, true, true, 0, 0, 0}, 3, 13)) {
+    Deroulement r;
+    ASSERT_EQ(lisderoulement(t, r).refus, Refus::Aucun);
+    std::vector<DecisionAJuger> aj;
+    ASSERT_EQ(decisionsde(r, aj).refus, Refus::Aucun);
+    for (const DecisionAJuger& a : aj) {
+      const DecisionRevue x = jugedecision(a);
+      if (!x.erreur() || x.nonannoncee >= 0) continue;
+      ++erreurs;
+      SCOPED_TRACE(nomcarte(x.jouee) + " for " + nomcarte(x.preferee) + ", trick " +
+                   std::to_string(x.pli));
+      const int atout = indexcouleur(a.vue.talon.couleur);
+      const int j = expert::code(x.jouee), p = expert::code(x.preferee);
+      if (x.raison == Raison::GardeAtout) {
+        EXPECT_TRUE(expert::couleur(j) == atout && expert::couleur(p) != atout);
+      }
+      if (x.raison == Raison::Prend || x.raison == Raison::PrendDix ||
+          x.raison == Raison::PrendAs || x.raison == Raison::Coupe) {
+        EXPECT_NE(expert::gagnantpli(0, a.vue.tableadverse, j, atout), 1);
+      }
+    }
+  }
+  EXPECT_GT(erreurs, 0);
+}
+
+TEST(Revue, TheChanceOfWinningIsNoCertaintyAtTheFirstTrick) {
+  // Dealt to the player: the seven, eight and ace of trumps (diamonds) and
+  // two aces. Judged as a deal won for sure by a lead of a point; the
+  // Expert lost it to the Expert.
+  Deroulement d;
+  std::istringstream in(
+      "1C 3P 2C 5C 8T 1T 5P 6H 8C 5H 6C 2T 6P 4T 7T 4C 4H 4P 8H 7H 1H 7P 3T 3C 8P 7C 2P 6T 5T 2H "
+      "1P 3H");
+  for (Carte& x : d.paquet) {
+    std::string nom;
+    in >> nom;
+    ASSERT_TRUE(lirecarte(nom, x)) << nom;
+  }
+  d.options.niveau = 4;
+  test::Table table;
+  rejouedonne(table.jeu, donnerejouee(d, false));
+  ASSERT_TRUE(Rejeu::joueurajouer(table.jeu));
+  const std::vector<expert::Jugement> j = expert::juge(expert::vuede(table.jeu, 0), GRAINE_REVUE);
+  ASSERT_EQ(j.size(), 5u);
+  for (const expert::Jugement& x : j) {
+    EXPECT_GT(x.chance, 0.05) << nomcarte(x.carte);
+    EXPECT_LT(x.chance, 0.95) << nomcarte(x.carte);
+  }
 }
 
 TEST(Revue, ReasonsAMissingAnnouncementWithItsSuit) {
