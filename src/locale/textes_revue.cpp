@@ -51,8 +51,8 @@ void textesrevue(TextesRevue& r, int16_t langue) {
     r.prefere = "L'Expert préfère %1 : %2.";
     r.pointperdu = "1 point perdu";
     r.pointsperdus = "%1 points perdus";
-    r.chances = "Chance de gagner la donne : %1 % au lieu de %2 %.";
-    r.chance = "Chance de gagner la donne : %1 %.";
+    r.chances = "Chance de gagner la donne\u00a0: %1\u00a0% au lieu de %2\u00a0%.";
+    r.chance = "Chance de gagner la donne\u00a0: %1\u00a0%.";
     r.erreur = "Erreur : %1.";
     r.exact = "Les deux mains sont connues : le verdict est exact.";
     r.attente = "Le verdict de l'Expert arrive…";

@@ -451,8 +451,10 @@ QString F_Revue::texteverdict(int etape) const {
     phrases << q(t.bienjoue) << q(t.chance).arg(pourcent(d->chancejouee));
   } else {
     const QString points = d->perdus == 1 ? q(t.pointperdu) : q(t.pointsperdus).arg(d->perdus);
-    phrases << q(t.prefere).arg(nomcarte(d->preferee), points)
-            << q(t.chances).arg(pourcent(d->chancejouee), pourcent(d->chancepreferee));
+    phrases << q(t.prefere).arg(nomcarte(d->preferee), points);
+    // The same chance to the percent is said once.
+    const QString jouee = pourcent(d->chancejouee), preferee = pourcent(d->chancepreferee);
+    phrases << (jouee == preferee ? q(t.chance).arg(jouee) : q(t.chances).arg(jouee, preferee));
     if (d->erreur()) phrases << q(t.erreur).arg(q(raisonerreur(t, jeu_.nomscouleurs, *d)));
   }
   if (x.talonpris) phrases << q(t.exact);

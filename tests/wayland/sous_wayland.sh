@@ -16,8 +16,10 @@ unset DISPLAY
 # granted (a key typed into a text field crashes it): Qt's own compose
 # method instead.
 export QT_IM_MODULE=compose
-# The leak checker passes over what Qt's Wayland plugin never frees.
-LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname -- "$0")/fuites.supp"
+# The leak checker passes over what Qt's Wayland plugin never frees; the
+# slow unwinder, so that an allocation made by a library unloaded since
+# (Mesa's EGL) is still matched by the frames that called it.
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname -- "$0")/fuites.supp:fast_unwind_on_malloc=0"
 export LSAN_OPTIONS
 
 # Qt 6.4's Wayland client can destroy a window's frame callback twice when a
