@@ -318,12 +318,17 @@ QValueAxis* axevaleurs(const Echelle& e, const QString& titre, qreal haut) {
   return a;
 }
 
-QBarCategoryAxis* axecategories(const Echelle& e, const QString& titre, const QStringList& noms) {
+// debout: the names stand upright, for names wider than their bars.
+QBarCategoryAxis* axecategories(const Echelle& e, const QString& titre, const QStringList& noms,
+                                bool debout = false) {
   auto* a = new QBarCategoryAxis;
   a->append(noms);
   a->setTitleText(titre);
   a->setTitleFont(e.police(POINTS_AXES));
   a->setLabelsFont(e.police(POINTS_AXES));
+  // Lying, a name wider than its bar is cut to "..." (two announcements
+  // both read "Q..."); standing, each is whole.
+  if (debout) a->setLabelsAngle(-90);
   return a;
 }
 
@@ -432,7 +437,7 @@ void F_Historique::dessineannonces() {
   auto* barres = new QBarSeries;
   barres->append(vous);
   barres->append(ordi);
-  attache(c, barres, axecategories(echelle_, QString(), noms),
+  attache(c, barres, axecategories(echelle_, QString(), noms, true),
           axevaleurs(echelle_, q(h.axefois), plus));
 }
 
