@@ -10,7 +10,7 @@ void historiquefrancais(TextesHistorique& h) {
   h.M_Historique = "&Historique";
   h.boutonscores = "Historique...";
   h.titre = "Historique";
-  h.titregagnees = "Parties gagnées par niveau (moyenne des 20 dernières donnes)";
+  h.titregagnees = "Parties gagnées par niveau\n(moyenne des 20 dernières donnes)";
   h.titrepoints = "Points par donne";
   h.titreannonces = "Annonces faites";
   h.titredernieres = "Les 100 dernières donnes";
@@ -58,7 +58,7 @@ void historiqueanglais(TextesHistorique& h) {
   h.M_Historique = "&History";
   h.boutonscores = "History...";
   h.titre = "History";
-  h.titregagnees = "Games won per level (average over the last 20 deals)";
+  h.titregagnees = "Games won per level\n(average over the last 20 deals)";
   h.titrepoints = "Points per deal";
   h.titreannonces = "Announcements made";
   h.titredernieres = "The last 100 deals";

@@ -44,8 +44,9 @@ const char* const TYPES[] = {"mariage", "tierce", "quarteron", "quinte", "tarvin
 constexpr double LARGEUR = 13500, HAUTEUR = 9900;
 // Font sizes, in points at zoom 1.
 constexpr double POINTS_TEXTE = 8.25, POINTS_TITRE = 9, POINTS_AXES = 7.5;
-// The points chart keeps at most this many bars a side, merging classes.
-constexpr int CLASSES_MAX = 14;
+// The points chart keeps at most this many bars a side, merging classes: more
+// would be too thin to read at zoom 1.
+constexpr int CLASSES_MAX = 6;
 
 // Each level's colour in the chart of deals won, the same whatever levels
 // the history holds.
@@ -257,8 +258,8 @@ void F_Historique::mettextes() {
   QStringList tetes;
   for (const std::string& c : h.colonnes) tetes << q(c);
   dernieres->setHorizontalHeaderLabels(tetes);
-  // What a screen reader names them by: their titles.
-  gagnees->setAccessibleName(q(h.titregagnees));
+  // What a screen reader names them by: their titles, on one line.
+  gagnees->setAccessibleName(q(h.titregagnees).replace('\n', ' '));
   points->setAccessibleName(q(h.titrepoints));
   annonces->setAccessibleName(q(h.titreannonces));
   dernieres->setAccessibleName(q(h.titredernieres));
@@ -283,7 +284,8 @@ void F_Historique::dessine() {
 QChart* F_Historique::nouveau(QChartView* v, const std::string& titre) const {
   const Echelle& e = echelle_;
   auto* c = new QChart;
-  c->setTitle(q(titre));
+  // A title too long for its chart is written on two lines where it says so.
+  c->setTitle(q(titre).toHtmlEscaped().replace('\n', QStringLiteral("<br>")));
   c->setTitleFont(e.police(POINTS_TITRE, true));
   c->legend()->setAlignment(Qt::AlignBottom);
   c->legend()->setFont(e.police(POINTS_AXES));
@@ -414,7 +416,7 @@ void F_Historique::dessinepoints() {
   auto* barres = new QBarSeries;
   barres->append(vous);
   barres->append(ordi);
-  attache(c, barres, axecategories(echelle_, q(h.axepoints), noms),
+  attache(c, barres, axecategories(echelle_, q(h.axepoints), noms, true),
           axevaleurs(echelle_, q(h.axenombre), plus));
 }
 

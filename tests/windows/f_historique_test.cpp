@@ -184,7 +184,7 @@ void FHistoriqueTest::dixdonnes() {
   QCOMPARE(serie(1).last(), QPointF(10, 40));
 
   QCOMPARE(barres(f.points, categories(f.points)),
-           (QStringList{"Vous 40=4", "Vous 70=1", "Vous 100=5", "Ordinateur 70=10"}));
+           (QStringList{"Vous 40=4", "Vous 60=1", "Vous 100=5", "Ordinateur 60=10"}));
   QCOMPARE(barres(f.annonces, categories(f.annonces)),
            (QStringList{"Vous Tierce=2", "Ordinateur Mariage=10"}));
 
@@ -477,7 +477,7 @@ void FHistoriqueTest::clavieretlecteur() {
   QTest::keyClick(f.Exporter, Qt::Key_Backtab);
   QCOMPARE(f.focusWidget(), f.dernieres);
   const TextesHistorique& h = b.jeu.fenetrehistorique;
-  QCOMPARE(f.gagnees->accessibleName().toStdString(), h.titregagnees);
+  QCOMPARE(f.gagnees->accessibleName(), QString::fromStdString(h.titregagnees).replace('\n', ' '));
   QCOMPARE(f.points->accessibleName().toStdString(), h.titrepoints);
   QCOMPARE(f.annonces->accessibleName().toStdString(), h.titreannonces);
   QCOMPARE(f.dernieres->accessibleName().toStdString(), h.titredernieres);
