@@ -18,6 +18,7 @@
 #include "settings/fichier_options.h"
 #include "sound/son_sdl.h"
 #include "table/f_tarvine.h"
+#include "ui/icones_differees.h"
 
 #ifndef TARVINE_LANGUE
 #define TARVINE_LANGUE 0
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
   tarvine::finsurfatale({});
   QApplication app(argc, argv);
   QApplication::setApplicationName(TARVINE_LANGUE == 0 ? "tarvine" : "etarvine");
+  // The menu bar's hidden extension button reads its icon when first drawn.
+  tarvine::differeicones();
   const std::string dossier = QFile::encodeName(QApplication::applicationDirPath()).toStdString();
 
   // Loads the audio module and opens the device at the first sound, never before.
