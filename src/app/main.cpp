@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/plateforme.h"
+#include "app/polices_avance.h"
 #include "app/signaux.h"
 #include "engine/hasard_rapide.h"
 #include "engine/journal_bilan.h"
@@ -36,6 +37,8 @@ constexpr auto ATTENTE_ICF = std::chrono::seconds(3);
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Meanwhile, the font list is read.
+  const tarvine::PolicesEnAvance polices;
   tarvine::platesformes();
   tarvine::finsurfatale({});
   QApplication app(argc, argv);
