@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/plateforme.h"
+#include "app/polices_avance.h"
 #include "app/signaux.h"
 #include "engine/hasard_rapide.h"
 #include "engine/journal_bilan.h"
@@ -18,6 +19,7 @@
 #include "settings/fichier_options.h"
 #include "sound/son_sdl.h"
 #include "table/f_tarvine.h"
+#include "ui/icones_differees.h"
 
 #ifndef TARVINE_LANGUE
 #define TARVINE_LANGUE 0
@@ -35,10 +37,14 @@ constexpr auto ATTENTE_ICF = std::chrono::seconds(3);
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Meanwhile, the font list is read.
+  const tarvine::PolicesEnAvance polices;
   tarvine::platesformes();
   tarvine::finsurfatale({});
   QApplication app(argc, argv);
   QApplication::setApplicationName(TARVINE_LANGUE == 0 ? "tarvine" : "etarvine");
+  // The menu bar's hidden extension button reads its icon when first drawn.
+  tarvine::differeicones();
   const std::string dossier = QFile::encodeName(QApplication::applicationDirPath()).toStdString();
 
   // Loads the audio module and opens the device at the first sound, never before.

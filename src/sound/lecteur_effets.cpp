@@ -49,6 +49,14 @@ void joueeffet(const char* chemin) {
   Uint8* octets = nullptr;
   Uint32 taille = 0;
   if (!SDL_LoadWAV(chemin, &format, &octets, &taille)) return;
+  if (format.format == sortie.format && format.channels == sortie.channels &&
+      format.freq == sortie.freq) {
+    // Already in the device's format (the game's own effects, on most
+    // devices): queued as read, without a converted copy beside it.
+    SDL_QueueAudio(peripherique, octets, taille);
+    SDL_FreeWAV(octets);
+    return;
+  }
   SDL_AudioStream* flux = SDL_NewAudioStream(format.format, format.channels, format.freq,
                                              sortie.format, sortie.channels, sortie.freq);
   if (flux && SDL_AudioStreamPut(flux, octets, static_cast<int>(taille)) == 0 &&

@@ -607,6 +607,10 @@ void F_Tarvine::quitter() {
 }
 
 std::optional<ChoixDebut> F_Tarvine::dialoguedebut() {
+  synchronise();
+  // The table first: at start-up its window is mapped before the dialog
+  // over it is built.
+  if (!isVisible()) show();
   if (!F_Debut2_) {
     F_Debut2_ = new F_Debut2(echelle_, cache_, this);
     F_Debut2_->options = [this] { montreroptions(); };
@@ -615,8 +619,6 @@ std::optional<ChoixDebut> F_Tarvine::dialoguedebut() {
     F_Debut2_->metnom(jeu_.lecteur.debut);
     F_Debut2_->metcadre(QColor(jeu_.table.habillage.couleurs.cadredebut));
   }
-  synchronise();
-  if (!isVisible()) show();
   const Occupe occupe(occupe_);
   return F_Debut2_->demande();
 }

@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 
 #include "ui/echelle.h"
+#include "ui/icones_differees.h"
 
 namespace tarvine {
 
@@ -29,7 +30,7 @@ void stylecoches(QWidget& fenetre) {
   // One for the whole run, on the application's own style. The buttons only:
   // the style of a window would reach its menus, bars and frames too.
   static StyleZoom* const style = [] {
-    auto* s = new StyleZoom(QStyleFactory::create(QApplication::style()->name()));
+    auto* s = new StyleZoom(QStyleFactory::create(nomstyle()));
     s->setParent(qApp);
     return s;
   }();

@@ -21,24 +21,27 @@ inline void ajoute32(std::string& o, uint32_t v) {
   ajoute16(o, static_cast<uint16_t>(v >> 16));
 }
 
-// A mono 16-bit wave of a 440 Hz sine, `secondes` long.
-inline std::string wavsinus(double secondes, int frequence = 22050) {
+// A 16-bit wave of a 440 Hz sine, `secondes` long, mono or on `canaux`
+// channels that carry the same sound.
+inline std::string wavsinus(double secondes, int frequence = 22050, int canaux = 1) {
   const auto n = static_cast<uint32_t>(secondes * frequence);
+  const auto c = static_cast<uint32_t>(canaux);
   std::string o = "RIFF";
-  ajoute32(o, 36 + 2 * n);
+  ajoute32(o, 36 + 2 * n * c);
   o += "WAVEfmt ";
   ajoute32(o, 16);
   ajoute16(o, 1);  // PCM
-  ajoute16(o, 1);  // mono
+  ajoute16(o, static_cast<uint16_t>(c));
   ajoute32(o, static_cast<uint32_t>(frequence));
-  ajoute32(o, static_cast<uint32_t>(frequence * 2));
-  ajoute16(o, 2);
+  ajoute32(o, static_cast<uint32_t>(frequence) * 2 * c);
+  ajoute16(o, static_cast<uint16_t>(2 * c));
   ajoute16(o, 16);
   o += "data";
-  ajoute32(o, 2 * n);
+  ajoute32(o, 2 * n * c);
   for (uint32_t i = 0; i < n; ++i)
-    ajoute16(o, static_cast<uint16_t>(
-                    static_cast<int16_t>(12000 * std::sin(2 * M_PI * 440.0 * i / frequence))));
+    for (uint32_t k = 0; k < c; ++k)
+      ajoute16(o, static_cast<uint16_t>(
+                      static_cast<int16_t>(12000 * std::sin(2 * M_PI * 440.0 * i / frequence))));
   return o;
 }
 

@@ -209,6 +209,27 @@ TEST_F(SonSdlTest, TheEffectsAloneNeverLoadTheMixer) {
   EXPECT_TRUE(son.effetencours());
 }
 
+// The game's own effects are in the device's format (stereo, 16 bits,
+// 44.1 kHz) and are queued as read; the others are converted first. Both
+// play, and either cuts the other.
+TEST_F(SonSdlTest, AnEffectInTheDevicesFormatOrNotPlaysAndIsCut) {
+  ecris("stereo.WAV", wavsinus(30, 44100, 2));
+  ecris("mono.WAV", wavsinus(30));
+  ecris("court.WAV", wavsinus(0.05, 44100, 2));
+  SonSdl son(TARVINE_MODULE_AUDIO);
+  for (const char* premier : {"stereo.WAV", "mono.WAV"}) {
+    SCOPED_TRACE(premier);
+    son.jouerson(premier);
+    son.attendscommandes();
+    EXPECT_TRUE(son.effetencours());
+    son.jouerson("court.WAV");
+    son.attendscommandes();
+    EXPECT_TRUE(attendsque([&son] { return !son.effetencours(); }, 20s))
+        << "the long effect was cut, the short one is over";
+  }
+  EXPECT_FALSE(son.completcharge());
+}
+
 TEST_F(SonSdlTest, AMissingOrBrokenFileOpensNothingAndTheNextOnePlays) {
   const struct {
     const char* nom;

@@ -21,6 +21,11 @@ export QT_IM_MODULE=compose
 # (Mesa's EGL) is still matched by the frames that called it.
 LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname -- "$0")/fuites.supp:fast_unwind_on_malloc=0"
 export LSAN_OPTIONS
+# The slow unwinder, so that the suppression of Mesa's display matches even
+# when Mesa's EGL library is unloaded before the leak check (fuites.supp),
+# which on some systems happens in every window test.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+export ASAN_OPTIONS
 
 # Qt 6.4's Wayland client can destroy a window's frame callback twice when a
 # window is hidden while the compositor's "frame done" is being handled on
