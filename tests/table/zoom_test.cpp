@@ -191,18 +191,8 @@ void ecrisfenetre(const QString& zoom, QPoint coin) {
 }
 
 // A match started from the new-match dialog, up to the player's first turn.
-// The computer may announce on its first turn: its window is closed, and
-// every message box answered with its default button.
 void commence(F_Tarvine& f, test::Repondeur& r) {
   repondaudebut(r);
-  if (!r.sinon)
-    r.sinon = [](QWidget* w) {
-      if (auto* b = qobject_cast<QMessageBox*>(w)) {
-        if (QAbstractButton* d = b->defaultButton()) d->click();
-      } else if (auto* d = qobject_cast<QDialog*>(w)) {
-        d->accept();
-      }
-    };
   f.demarre();
   f.jeu().attentepli = 0;
   QTRY_COMPARE(f.jeu().tourjoueur, int16_t(-1));
@@ -677,6 +667,9 @@ void ZoomTest::debutsuitlezoom() {
     if (ecart.manhattanLength() > 2) differences << "not centred on the table";
   });
   r.boite(QMessageBox::Ok);
+  r.sinon = [](QWidget* w) {  // the computer's announcement, should it make one
+    if (auto* d = qobject_cast<QDialog*>(w)) d->accept();
+  };
   f.demarre();
   QTRY_COMPARE(f.jeu().tourjoueur, int16_t(-1));
   QVERIFY2(differences.isEmpty(), qPrintable(differences.join("\n")));
