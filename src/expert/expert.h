@@ -62,6 +62,12 @@ struct Reglages {
   // The weights of the evaluation the search stops on while the stock lasts
   // (nullptr: those fitted on played deals, see traits()).
   const double* poids = nullptr;
+
+  // The search's own settings.
+  // Draws weighed alike where the search goes on past a draw while the
+  // stock lasts, instead of the world's order that no side can know (0: off).
+  int hasard = 0;
+  int hasardfinal = 0;  // the same where the end of the deal is searched
 };
 
 struct Decision {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "expert/cartes_bits.h"
+#include "expert/tirage.h"
 
 namespace tarvine::expert {
 
@@ -138,6 +139,33 @@ int Recherche::valeur(const Position& p, int plis, int alpha, int beta, int depa
   return ab(p, plis, alpha, beta, depart);
 }
 
+int Recherche::apres(const Position& p, int k, int plis, int depart) {
+  Position q = p;
+  const int g = joue(q, k) * ECHELLE;
+  const int finpli = q.table < 0 ? 1 : 0;
+  const int n = plis > 16 ? hasardfinal : plis > 1 ? hasard : 0;
+  if (finpli && n > 0 && !p.piocheepuisee()) return g + auhasard(p, k, n, plis - 1, depart + g);
+  return g + ab(q, plis - finpli, -INFINI, INFINI, depart + g);
+}
+
+// The trick ended by k at p, then each draw alike, searched `plis` more.
+int Recherche::auhasard(const Position& p, int k, int nombre, int plis, int cumul) {
+  std::array<Position, MAX_TIRAGES> variantes;
+  const int n = tirages(p, nombre, cle(p) ^ static_cast<uint64_t>(k), variantes);
+  if (n == 0) {
+    Position q = p;
+    joue(q, k);
+    return ab(q, plis, -INFINI, INFINI, cumul);
+  }
+  long somme = 0;
+  for (int i = 0; i < n; ++i) {
+    Position q = variantes[static_cast<size_t>(i)];
+    joue(q, k);
+    somme += ab(q, plis, -INFINI, INFINI, cumul);
+  }
+  return static_cast<int>(std::lround(static_cast<double>(somme) / n));
+}
+
 int Recherche::ab(Position p, int plis, int alpha, int beta, int cumul) {
   ++noeuds;
   // Searched to the end: the count of tricks left never reaches 0 before.
@@ -159,7 +187,9 @@ int Recherche::ab(Position p, int plis, int alpha, int beta, int cumul) {
   const uint64_t k = cle(p) ^ (fin ? melange(static_cast<uint64_t>(cumul + 100000)) : 0);
   Entree& e = table_[k & (TAILLE - 1)];
   int coupmemo = -1;
-  if (e.generation == generation_ && e.cle == k) {
+  // Once the stock is used up a position is the same in every world: what
+  // another world found of it holds.
+  if ((e.generation == generation_ || p.piocheepuisee()) && e.cle == k) {
     coupmemo = e.coup;
     if (e.plis >= plis) {
       if (e.borne == 0) return e.valeur + gainavant;
@@ -199,7 +229,9 @@ int Recherche::ab(Position p, int plis, int alpha, int beta, int cumul) {
     Position q = p;
     const int g = joue(q, coups[i]) * ECHELLE;
     const int finpli = q.table < 0 ? 1 : 0;
-    const int v = g + ab(q, plis - finpli, alpha - g, beta - g, cumul + g);
+    const int nh = !finpli || p.piocheepuisee() ? 0 : fin ? hasardfinal : plis > 1 ? hasard : 0;
+    const int v = nh > 0 ? g + auhasard(p, coups[i], nh, plis - 1, cumul + g)
+                         : g + ab(q, plis - finpli, alpha - g, beta - g, cumul + g);
     if (max) {
       if (v > meilleur) meilleur = v, meilleurcoup = coups[i];
       alpha = std::max(alpha, v);
