@@ -92,6 +92,7 @@ expert::Reglages reglagesessai() {
       // The search's settings.
       if (nom == "hasard") r.hasard = v;
       if (nom == "hasardfinal") r.hasardfinal = v;
+      if (nom == "hasardfeuille") r.hasardfeuille = v;
     }
     i = j + 1;
   }

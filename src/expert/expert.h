@@ -67,7 +67,8 @@ struct Reglages {
   // Draws weighed alike where the search goes on past a draw while the
   // stock lasts, instead of the world's order that no side can know (0: off).
   int hasard = 0;
-  int hasardfinal = 0;  // the same where the end of the deal is searched
+  int hasardfinal = 0;    // the same where the end of the deal is searched
+  int hasardfeuille = 0;  // the same at the draw before the evaluation
 };
 
 struct Decision {

@@ -143,7 +143,7 @@ int Recherche::apres(const Position& p, int k, int plis, int depart) {
   Position q = p;
   const int g = joue(q, k) * ECHELLE;
   const int finpli = q.table < 0 ? 1 : 0;
-  const int n = plis > 16 ? hasardfinal : plis > 1 ? hasard : 0;
+  const int n = tiragespour(plis);
   if (finpli && n > 0 && !p.piocheepuisee()) return g + auhasard(p, k, n, plis - 1, depart + g);
   return g + ab(q, plis - finpli, -INFINI, INFINI, depart + g);
 }
@@ -229,7 +229,7 @@ int Recherche::ab(Position p, int plis, int alpha, int beta, int cumul) {
     Position q = p;
     const int g = joue(q, coups[i]) * ECHELLE;
     const int finpli = q.table < 0 ? 1 : 0;
-    const int nh = !finpli || p.piocheepuisee() ? 0 : fin ? hasardfinal : plis > 1 ? hasard : 0;
+    const int nh = !finpli || p.piocheepuisee() ? 0 : tiragespour(plis);
     const int v = nh > 0 ? g + auhasard(p, coups[i], nh, plis - 1, cumul + g)
                          : g + ab(q, plis - finpli, alpha - g, beta - g, cumul + g);
     if (max) {

@@ -36,7 +36,8 @@ class Recherche {
   // Draws weighed alike at a draw the search goes on past, before the end
   // is searched (0: the world's own order of the stock).
   int hasard = 0;
-  int hasardfinal = 0;  // the same where the end of the deal is searched
+  int hasardfinal = 0;    // the same where the end of the deal is searched
+  int hasardfeuille = 0;  // the same at the draw before the evaluation
 
  private:
   struct Entree {
@@ -49,6 +50,10 @@ class Recherche {
   };
   int ab(Position p, int plis, int alpha, int beta, int cumul);
   int auhasard(const Position& p, int k, int nombre, int plis, int cumul);
+  // The draws weighed at the end of a trick searched with `plis` tricks.
+  int tiragespour(int plis) const {
+    return plis > 16 ? hasardfinal : plis > 1 ? hasard : plis == 1 ? hasardfeuille : 0;
+  }
   std::vector<Entree> table_;
   uint16_t generation_ = 1;
 };
