@@ -49,7 +49,7 @@ class Recherche {
     uint16_t generation = 0;
   };
   int ab(Position p, int plis, int alpha, int beta, int cumul);
-  int auhasard(const Position& p, int k, int nombre, int plis, int cumul);
+  int auhasard(const Position& p, int k, int nombre, int plis, int cumul, int alpha, int beta);
   // The draws weighed at the end of a trick searched with `plis` tricks.
   int tiragespour(int plis) const {
     return plis > 16 ? hasardfinal : plis > 1 ? hasard : plis == 1 ? hasardfeuille : 0;
