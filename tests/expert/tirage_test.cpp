@@ -7,12 +7,15 @@
 #include <set>
 #include <utility>
 
+#include "expert/cartes_bits.h"
 #include "expert/position.h"
+#include "expert/recherche.h"
 #include "expert/tirage.h"
 
 namespace tarvine::test {
 namespace {
 
+using expert::bit;
 using expert::Position;
 
 // The stock from the fourth card on: `faces` face-down cards then the
@@ -53,6 +56,34 @@ TEST(ExpertTirages, EachPairOfFaceDownCardsOnceTheOthersInTheirOrder) {
     }
     EXPECT_EQ(static_cast<int>(paires.size()), k) << "each pair once";
   }
+}
+
+// With every draw weighed alike, the value of the card that ends a trick
+// does not depend on the order the world gave the stock: two draws left,
+// three cards face down in each of their six orders, hearts trumps.
+TEST(ExpertTirages, TheNextDrawWeighedAlikeForgetsTheStocksOrder) {
+  Position p;
+  p.atout = 1;
+  p.meneur = 0;
+  p.table = 5;  // camp 0 led the king of clubs
+  p.main = {bit(1) | bit(2) | bit(16) | bit(17), bit(15) | bit(14) | bit(10) | bit(24) | bit(25)};
+  std::array<int, 3> ordre = {6, 21, 31};  // face down: ten of clubs, king of spades, an ace
+  const int k = 15;                        // camp 1 takes with the ace of trumps
+  std::set<int> avec, sans;
+  for (int i = 0; i < 6; ++i) {
+    for (int j = 0; j < 3; ++j) p.pioche[static_cast<size_t>(j)] = static_cast<uint8_t>(ordre[j]);
+    p.pioche[3] = 8;  // the seven of trumps turned up
+    p.ip = 0;
+    p.np = 4;
+    expert::Recherche r;
+    sans.insert(r.apres(p, k, 2));
+    r.nouveaumonde();
+    r.hasard = 6;
+    avec.insert(r.apres(p, k, 2));
+    std::next_permutation(ordre.begin(), ordre.end());
+  }
+  EXPECT_EQ(avec.size(), 1u);
+  EXPECT_GT(sans.size(), 1u) << "the world's own order tells the draw";
 }
 
 }  // namespace
