@@ -65,8 +65,11 @@ struct Reglages {
 
   // The search's own settings.
   // Draws weighed alike where the search goes on past a draw while the
-  // stock lasts, instead of the world's order that no side can know (0: off).
-  int hasard = 0;
+  // stock lasts, instead of the world's order that no side can know (0: the
+  // world's). In a world both sides plan the second trick around the cards
+  // they will draw; with the two first drawn either way, the Expert won
+  // 1.5 % more of the decided deals against the first one (6 000 pairs).
+  int hasard = 2;
   int hasardfinal = 0;    // the same where the end of the deal is searched
   int hasardfeuille = 0;  // the same at the draw before the evaluation
 };
