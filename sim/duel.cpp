@@ -89,6 +89,10 @@ expert::Reglages reglagesessai() {
       if (nom == "mondesfinaux") r.mondesfinaux = v;
       if (nom == "lecture") r.lecture = v;
       if (nom == "septgarde") r.septgarde = v;
+      // The search's settings.
+      if (nom == "hasard") r.hasard = v;
+      if (nom == "hasardfinal") r.hasardfinal = v;
+      if (nom == "hasardfeuille") r.hasardfeuille = v;
     }
     i = j + 1;
   }

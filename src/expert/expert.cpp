@@ -214,6 +214,9 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
   auto recherche = std::make_unique<Recherche>();
   recherche->bonus = r.gain * ECHELLE;
   recherche->poids = r.poids;
+  recherche->hasard = r.hasard;
+  recherche->hasardfinal = r.hasardfinal;
+  recherche->hasardfeuille = r.hasardfeuille;
   const int signe = v.camp == 1 ? 1 : -1;
   const int depart = (v.points[1] - v.points[0]) * ECHELLE;
   // While the stock lasts the search stops on an estimate of the points:
@@ -249,11 +252,8 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
     e.poids += poids;
     avantdejouerracine(v, p);
     for (int i = 0; i < e.n; ++i) {
-      Position q = p;
-      if (!(q.main[v.camp] & bit(e.coups[i]))) continue;
-      const int g = joue(q, e.coups[i]) * ECHELLE;
-      const int finpli = q.table < 0 ? 1 : 0;
-      const int valeur = g + recherche->valeur(q, plis - finpli, -30000, 30000, depart + g);
+      if (!(p.main[v.camp] & bit(e.coups[i]))) continue;
+      const int valeur = recherche->apres(p, e.coups[i], plis, depart);
       e.somme[i] += poids * signe * utilite(valeur);
       e.gagnes[i] += poids * chance(valeur);
     }

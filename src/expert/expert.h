@@ -68,6 +68,21 @@ struct Reglages {
   // The weights of the evaluation the search stops on while the stock lasts
   // (nullptr: those fitted on played deals, see traits()).
   const double* poids = nullptr;
+
+  // The search's own settings.
+  // Draws weighed alike where the search goes on past a draw while the
+  // stock lasts, instead of the world's order that no side can know (0: the
+  // world's): two pairs of the stock's face-down cards for the next draw won
+  // 1.5 % more of the decided deals against the first Expert (6 000 pairs),
+  // four no more than two, for twice the time. With it two tricks searched
+  // won 2 % more than one (plis=1, stopping at the draw); three tricks
+  // without it lost 1 % and 2 points a deal.
+  int hasard = 2;
+  int hasardfinal = 0;  // the same where the end of the deal is searched
+  // The same at the draw before the evaluation: two more won 1.1 points a
+  // deal [0.2, 2.0] and 0.6 % [-0.3, 1.5] of the decided deals over hasard
+  // alone (6 000 pairs), for twice its time.
+  int hasardfeuille = 2;
 };
 
 struct Decision {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "expert/cartes_bits.h"
+#include "expert/tirage.h"
 
 namespace tarvine::expert {
 
@@ -138,6 +139,62 @@ int Recherche::valeur(const Position& p, int plis, int alpha, int beta, int depa
   return ab(p, plis, alpha, beta, depart);
 }
 
+int Recherche::apres(const Position& p, int k, int plis, int depart) {
+  Position q = p;
+  const int g = joue(q, k) * ECHELLE;
+  const int finpli = q.table < 0 ? 1 : 0;
+  const int n = tiragespour(plis);
+  if (finpli && n > 0 && !p.piocheepuisee())
+    return g + auhasard(p, k, n, plis - 1, depart + g, -INFINI, INFINI);
+  return g + ab(q, plis - finpli, -INFINI, INFINI, depart + g);
+}
+
+// The trick ended by k at p, then each draw alike, searched `plis` more,
+// within [alpha, beta] as ab: below alpha or above beta the value is only
+// a bound, and the draws are searched again whole when their bounds do not
+// settle on which side of the window their mean lies.
+int Recherche::auhasard(const Position& p, int k, int nombre, int plis, int cumul, int alpha,
+                        int beta) {
+  std::array<Position, MAX_TIRAGES> variantes;
+  const int n = tirages(p, nombre, cle(p) ^ static_cast<uint64_t>(k), variantes);
+  if (n == 0) {
+    Position q = p;
+    joue(q, k);
+    return ab(q, plis, alpha, beta, cumul);
+  }
+  std::array<int, MAX_TIRAGES> v{};
+  long somme = 0;
+  bool dessous = false, dessus = false;  // some value only a bound
+  for (int i = 0; i < n; ++i) {
+    Position q = variantes[static_cast<size_t>(i)];
+    joue(q, k);
+    v[static_cast<size_t>(i)] = ab(q, plis, alpha, beta, cumul);
+    if (v[static_cast<size_t>(i)] >= beta) dessus = true;
+    if (v[static_cast<size_t>(i)] <= alpha) dessous = true;
+    somme += v[static_cast<size_t>(i)];
+  }
+  const auto moyenne = [&] {
+    return static_cast<int>(std::lround(static_cast<double>(somme) / n));
+  };
+  if (!dessous && !dessus) return moyenne();
+  // Lower bounds whose mean is above the window, or upper ones below it.
+  const int plancher = static_cast<int>(std::floor(static_cast<double>(somme) / n));
+  const int plafond = static_cast<int>(std::ceil(static_cast<double>(somme) / n));
+  if (!dessous && plancher >= beta) return plancher;
+  if (!dessus && plafond <= alpha) return plafond;
+  somme = 0;
+  for (int i = 0; i < n; ++i) {
+    int& x = v[static_cast<size_t>(i)];
+    if (x >= beta || x <= alpha) {
+      Position q = variantes[static_cast<size_t>(i)];
+      joue(q, k);
+      x = ab(q, plis, -INFINI, INFINI, cumul);
+    }
+    somme += x;
+  }
+  return moyenne();
+}
+
 int Recherche::ab(Position p, int plis, int alpha, int beta, int cumul) {
   ++noeuds;
   // Searched to the end: the count of tricks left never reaches 0 before.
@@ -159,7 +216,9 @@ int Recherche::ab(Position p, int plis, int alpha, int beta, int cumul) {
   const uint64_t k = cle(p) ^ (fin ? melange(static_cast<uint64_t>(cumul + 100000)) : 0);
   Entree& e = table_[k & (TAILLE - 1)];
   int coupmemo = -1;
-  if (e.generation == generation_ && e.cle == k) {
+  // Once the stock is used up a position is the same in every world: what
+  // another world found of it holds.
+  if ((e.generation == generation_ || p.piocheepuisee()) && e.cle == k) {
     coupmemo = e.coup;
     if (e.plis >= plis) {
       if (e.borne == 0) return e.valeur + gainavant;
@@ -199,7 +258,9 @@ int Recherche::ab(Position p, int plis, int alpha, int beta, int cumul) {
     Position q = p;
     const int g = joue(q, coups[i]) * ECHELLE;
     const int finpli = q.table < 0 ? 1 : 0;
-    const int v = g + ab(q, plis - finpli, alpha - g, beta - g, cumul + g);
+    const int nh = !finpli || p.piocheepuisee() ? 0 : tiragespour(plis);
+    const int v = nh > 0 ? g + auhasard(p, coups[i], nh, plis - 1, cumul + g, alpha - g, beta - g)
+                         : g + ab(q, plis - finpli, alpha - g, beta - g, cumul + g);
     if (max) {
       if (v > meilleur) meilleur = v, meilleurcoup = coups[i];
       alpha = std::max(alpha, v);

@@ -26,9 +26,18 @@ class Recherche {
   // points at p (quarter points): searched to the end, a deal won is worth
   // BONUS_GAIN more than its points.
   int valeur(const Position& p, int plis, int alpha, int beta, int depart = 0);
+  // The value of playing k at p, its points included, with `plis` tricks
+  // searched counting the one k is played to; the draw a trick ends on is
+  // weighed over `hasard` draws when the search goes on past it.
+  int apres(const Position& p, int k, int plis, int depart = 0);
   long noeuds = 0;
   int bonus = BONUS_GAIN;         // what a deal won adds, searched to the end
   const double* poids = nullptr;  // the weights of the evaluation (nullptr: its own)
+  // Draws weighed alike at a draw the search goes on past, before the end
+  // is searched (0: the world's own order of the stock).
+  int hasard = 0;
+  int hasardfinal = 0;    // the same where the end of the deal is searched
+  int hasardfeuille = 0;  // the same at the draw before the evaluation
 
  private:
   struct Entree {
@@ -40,6 +49,11 @@ class Recherche {
     uint16_t generation = 0;
   };
   int ab(Position p, int plis, int alpha, int beta, int cumul);
+  int auhasard(const Position& p, int k, int nombre, int plis, int cumul, int alpha, int beta);
+  // The draws weighed at the end of a trick searched with `plis` tricks.
+  int tiragespour(int plis) const {
+    return plis > 16 ? hasardfinal : plis > 1 ? hasard : plis == 1 ? hasardfeuille : 0;
+  }
   std::vector<Entree> table_;
   uint16_t generation_ = 1;
 };

@@ -1,0 +1,57 @@
+#include "expert/tirage.h"
+
+#include <algorithm>
+
+namespace tarvine::expert {
+
+namespace {
+
+uint64_t suivant(uint64_t& x) {
+  x += 0x9e3779b97f4a7c15ULL;
+  uint64_t z = x;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+// p with face-down cards a and b (indices) drawn next, the others after in
+// their order, the turned-up card last.
+Position avec(const Position& p, int a, int b) {
+  Position q = p;
+  int j = p.ip;
+  q.pioche[j++] = p.pioche[a];
+  q.pioche[j++] = p.pioche[b];
+  for (int i = p.ip; i < p.np - 1; ++i)
+    if (i != a && i != b) q.pioche[j++] = p.pioche[i];
+  return q;
+}
+
+}  // namespace
+
+int tirages(const Position& p, int n, uint64_t graine, std::array<Position, MAX_TIRAGES>& out) {
+  n = std::min(n, MAX_TIRAGES);
+  const int faces = p.np - 1 - p.ip;  // face-down cards, the turned-up one last
+  if (faces < 2 || n <= 0) return 0;
+  int k = 0;
+  if (faces * (faces - 1) <= n) {
+    for (int a = p.ip; a < p.np - 1; ++a)
+      for (int b = p.ip; b < p.np - 1; ++b)
+        if (a != b) out[k++] = avec(p, a, b);
+    return k;
+  }
+  // Distinct pairs drawn from the seed.
+  std::array<int, MAX_TIRAGES> vus{};
+  uint64_t x = graine;
+  while (k < n) {
+    const int a = p.ip + static_cast<int>(suivant(x) % static_cast<uint64_t>(faces));
+    int b = p.ip + static_cast<int>(suivant(x) % static_cast<uint64_t>(faces - 1));
+    if (b >= a) ++b;
+    const int cle = a * 32 + b;
+    if (std::find(vus.begin(), vus.begin() + k, cle) != vus.begin() + k) continue;
+    vus[k] = cle;
+    out[k++] = avec(p, a, b);
+  }
+  return k;
+}
+
+}  // namespace tarvine::expert

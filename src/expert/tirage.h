@@ -1,0 +1,22 @@
+#pragma once
+// The next draw of a world as neither side can know it: the two cards the
+// stock gives after a trick, chosen among its face-down cards instead of
+// the world's own order, for the search to weigh each alike.
+
+#include <array>
+#include <cstdint>
+
+#include "expert/position.h"
+
+namespace tarvine::expert {
+
+constexpr int MAX_TIRAGES = 16;
+
+// Up to n copies of p whose next two face-down cards differ: every pair
+// when there are no more than n, otherwise n pairs chosen from the seed.
+// The other face-down cards keep their order, so that the same cards drawn
+// always leave the same stock. None when the next draw is not in doubt
+// (the stock used up, or one face-down card left beside the turned-up one).
+int tirages(const Position& p, int n, uint64_t graine, std::array<Position, MAX_TIRAGES>& out);
+
+}  // namespace tarvine::expert
