@@ -140,13 +140,16 @@ int Recherche::valeur(const Position& p, int plis, int alpha, int beta, int depa
 }
 
 int Recherche::apres(const Position& p, int k, int plis, int depart) {
+  return coup(p, k, plis, depart, -INFINI, INFINI);
+}
+
+int Recherche::coup(const Position& p, int k, int plis, int cumul, int alpha, int beta) {
   Position q = p;
   const int g = joue(q, k) * ECHELLE;
   const int finpli = q.table < 0 ? 1 : 0;
-  const int n = tiragespour(plis);
-  if (finpli && n > 0 && !p.piocheepuisee())
-    return g + auhasard(p, k, n, plis - 1, depart + g, -INFINI, INFINI);
-  return g + ab(q, plis - finpli, -INFINI, INFINI, depart + g);
+  const int n = !finpli || p.piocheepuisee() ? 0 : tiragespour(plis);
+  if (n > 0) return g + auhasard(p, k, n, plis - 1, cumul + g, alpha - g, beta - g);
+  return g + ab(q, plis - finpli, alpha - g, beta - g, cumul + g);
 }
 
 // The trick ended by k at p, then each draw alike, searched `plis` more,
@@ -255,12 +258,7 @@ int Recherche::ab(Position p, int plis, int alpha, int beta, int cumul) {
   int meilleur = max ? -INFINI : INFINI;
   int meilleurcoup = -1;
   for (int i = 0; i < n; ++i) {
-    Position q = p;
-    const int g = joue(q, coups[i]) * ECHELLE;
-    const int finpli = q.table < 0 ? 1 : 0;
-    const int nh = !finpli || p.piocheepuisee() ? 0 : tiragespour(plis);
-    const int v = nh > 0 ? g + auhasard(p, coups[i], nh, plis - 1, cumul + g, alpha - g, beta - g)
-                         : g + ab(q, plis - finpli, alpha - g, beta - g, cumul + g);
+    const int v = coup(p, coups[i], plis, cumul, alpha, beta);
     if (max) {
       if (v > meilleur) meilleur = v, meilleurcoup = coups[i];
       alpha = std::max(alpha, v);

@@ -49,6 +49,9 @@ class Recherche {
     uint16_t generation = 0;
   };
   int ab(Position p, int plis, int alpha, int beta, int cumul);
+  // k played at p, its points included, then searched on within [alpha, beta]:
+  // past the draw its trick ends on, that draw weighed as tiragespour says.
+  int coup(const Position& p, int k, int plis, int cumul, int alpha, int beta);
   int auhasard(const Position& p, int k, int nombre, int plis, int cumul, int alpha, int beta);
   // The draws weighed at the end of a trick searched with `plis` tricks.
   int tiragespour(int plis) const {

@@ -320,17 +320,15 @@ QValueAxis* axevaleurs(const Echelle& e, const QString& titre, qreal haut) {
   return a;
 }
 
-// debout: the names stand upright, for names wider than their bars.
-QBarCategoryAxis* axecategories(const Echelle& e, const QString& titre, const QStringList& noms,
-                                bool debout = false) {
+QBarCategoryAxis* axecategories(const Echelle& e, const QString& titre, const QStringList& noms) {
   auto* a = new QBarCategoryAxis;
   a->append(noms);
   a->setTitleText(titre);
   a->setTitleFont(e.police(POINTS_AXES));
   a->setLabelsFont(e.police(POINTS_AXES));
-  // Lying, a name wider than its bar is cut to "..." (two announcements
-  // both read "Q..."); standing, each is whole.
-  if (debout) a->setLabelsAngle(-90);
+  // The names stand upright: lying, a name wider than its bar is cut to
+  // "..." (two announcements both read "Q..."); standing, each is whole.
+  a->setLabelsAngle(-90);
   return a;
 }
 
@@ -416,7 +414,7 @@ void F_Historique::dessinepoints() {
   auto* barres = new QBarSeries;
   barres->append(vous);
   barres->append(ordi);
-  attache(c, barres, axecategories(echelle_, q(h.axepoints), noms, true),
+  attache(c, barres, axecategories(echelle_, q(h.axepoints), noms),
           axevaleurs(echelle_, q(h.axenombre), plus));
 }
 
@@ -439,7 +437,7 @@ void F_Historique::dessineannonces() {
   auto* barres = new QBarSeries;
   barres->append(vous);
   barres->append(ordi);
-  attache(c, barres, axecategories(echelle_, QString(), noms, true),
+  attache(c, barres, axecategories(echelle_, QString(), noms),
           axevaleurs(echelle_, q(h.axefois), plus));
 }
 

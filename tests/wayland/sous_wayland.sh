@@ -16,14 +16,12 @@ unset DISPLAY
 # granted (a key typed into a text field crashes it): Qt's own compose
 # method instead.
 export QT_IM_MODULE=compose
-# The leak checker passes over what Qt's Wayland plugin never frees; the
-# slow unwinder, so that an allocation made by a library unloaded since
-# (Mesa's EGL) is still matched by the frames that called it.
-LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname -- "$0")/fuites.supp:fast_unwind_on_malloc=0"
+# The leak checker passes over what Qt's Wayland plugin never frees. With
+# the slow unwinder, so that an allocation made by a library unloaded before
+# the leak check (Mesa's EGL, in every window test on some systems) is still
+# matched by the frames that called it.
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname -- "$0")/fuites.supp"
 export LSAN_OPTIONS
-# The slow unwinder, so that the suppression of Mesa's display matches even
-# when Mesa's EGL library is unloaded before the leak check (fuites.supp),
-# which on some systems happens in every window test.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 export ASAN_OPTIONS
 
