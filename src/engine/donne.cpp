@@ -64,6 +64,7 @@ void nouvelledonne(Jeu& jeu) {
   jeu.montreesordi = 0;
   jeu.plicarte = {};
   jeu.jouesordi = 0;
+  jeu.menesordi = 0;
   jeu.quinteamarquer = 0;
   jeu.quinteamontrer = 0;
   arretepausesept(jeu);  // a new deal ends an "Au Sept !" pause still on the table

@@ -17,6 +17,8 @@ void marquejouee(Jeu& jeu, const Carte& c, int camp) {
   if (id < 0) return;
   jeu.plicarte[static_cast<size_t>(id)] = static_cast<int8_t>(jeu.nbplis + 1);
   if (camp == 1) jeu.jouesordi |= 1u << id;
+  if (jeu.ordicommence != 0 && jeu.nbplis >= 0 && jeu.nbplis < 16)
+    jeu.menesordi = static_cast<uint16_t>(jeu.menesordi | (1u << jeu.nbplis));
 }
 }  // namespace
 

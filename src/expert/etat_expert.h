@@ -23,6 +23,8 @@ struct EtatExpert {
   // counted from 1 (0: not played), and the cards the computer played.
   std::array<int8_t, 32> plicarte{};
   uint32_t jouesordi = 0;
+  // The tricks the computer led this deal: bit t for trick t + 1.
+  uint16_t menesordi = 0;
   // When set, every decision of the Expert adds its duration (milliseconds).
   std::vector<double>* dureesexpert = nullptr;
   // When set, chooses the slot of side camp in place of the Expert (-1: no

@@ -1,5 +1,7 @@
 #include "expert/vue.h"
 
+#include <algorithm>
+
 #include "announcements/annonces.h"
 #include "engine/donne.h"
 #include "engine/jeu.h"
@@ -39,9 +41,11 @@ Vue vuede(const Jeu& jeu, int camp) {
   v.nbplis = jeu.nbplis;
   for (int k = 0; k < 32; ++k) {
     const bool ordi = (jeu.jouesordi >> k) & 1u;
-    if (ordi == (v.camp == 0))
-      v.pliadverse[static_cast<size_t>(k)] = jeu.plicarte[static_cast<size_t>(k)];
+    auto& pli = ordi == (v.camp == 0) ? v.pliadverse : v.plipropre;
+    pli[static_cast<size_t>(k)] = jeu.plicarte[static_cast<size_t>(k)];
   }
+  const uint16_t faits = static_cast<uint16_t>((1u << std::clamp<int>(jeu.nbplis, 0, 16)) - 1);
+  v.menesadverses = static_cast<uint16_t>((v.camp == 0 ? jeu.menesordi : ~jeu.menesordi) & faits);
   v.septechange = jeu.septechange != 0;
   v.ausept = jeu.optionausept != 0;
   v.optcinquante = jeu.optcinquante == 1;

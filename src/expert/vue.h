@@ -32,6 +32,10 @@ struct Vue {
   // For each card the opponent played this deal, the trick it was played
   // in, counted from 1 (0 for the others).
   std::array<int8_t, 32> pliadverse{};
+  // The same for the cards this side played, and the tricks the opponent
+  // led (bit t for trick t + 1): with them each past trick can be read again.
+  std::array<int8_t, 32> plipropre{};
+  uint16_t menesadverses = 0;
   bool septechange = false;  // no exchange of the trump seven any more
   bool ausept = false;       // the "Au Sept !" option (limits the player's exchange)
   bool optcinquante = false;

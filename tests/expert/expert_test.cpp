@@ -369,6 +369,41 @@ TEST(ExpertVue, TheUnseenCardsDealtAgainChangeNothing) {
   EXPECT_GT(echanges, 100);
 }
 
+TEST(ExpertVue, EachPastTrickCanBeReadAgain) {
+  sim::OptionsPlay o;
+  o.seed = 31;
+  o.deals = 4;
+  o.announce = o.exchange = true;
+  std::ostringstream sortie, erreurs;
+  sim::PartieSim partie(o, sortie);
+  Jeu& jeu = partie.jeu();
+  std::array<int, 16> ordimene{};
+  int lus = 0;
+  partie.apreschaque = [&] {
+    if (jeu.donneencours != -1 || jeu.nbplis < 0 || jeu.nbplis > 15) return;
+    ordimene[static_cast<size_t>(jeu.nbplis)] = jeu.ordicommence != 0;
+    const expert::Vue joueur = expert::vuede(jeu, 0), ordi = expert::vuede(jeu, 1);
+    EXPECT_EQ(joueur.plipropre, ordi.pliadverse);
+    EXPECT_EQ(ordi.plipropre, joueur.pliadverse);
+    for (int t = 0; t < jeu.nbplis; ++t) {
+      int miens = 0, siens = 0;
+      for (int k = 0; k < 32; ++k) {
+        miens += ordi.plipropre[static_cast<size_t>(k)] == t + 1;
+        siens += ordi.pliadverse[static_cast<size_t>(k)] == t + 1;
+      }
+      EXPECT_EQ(miens, 1) << "trick " << t + 1;
+      EXPECT_EQ(siens, 1) << "trick " << t + 1;
+      // Each side's view names the other as the leader of the tricks it led.
+      EXPECT_EQ(((ordi.menesadverses >> t) & 1) != 0, !ordimene[static_cast<size_t>(t)]);
+      EXPECT_EQ(((joueur.menesadverses >> t) & 1) != 0, ordimene[static_cast<size_t>(t)] != 0);
+      ++lus;
+    }
+    EXPECT_EQ(ordi.menesadverses >> jeu.nbplis, 0);
+  };
+  ASSERT_TRUE(partie.joue(erreurs)) << erreurs.str();
+  EXPECT_GT(lus, 200);
+}
+
 TEST(ExpertDecision, AViewNoWorldFitsFallsBackToConfirme) {
   // The computer's ace of hearts is also in the player's tricks: a corrupt
   // state. The Expert finds no world and Confirmé's card is played.
