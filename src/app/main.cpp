@@ -20,6 +20,7 @@
 #include "sound/son_sdl.h"
 #include "table/f_tarvine.h"
 #include "ui/icones_differees.h"
+#include "ui/images_gardees.h"
 
 #ifndef TARVINE_LANGUE
 #define TARVINE_LANGUE 0
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   fenetre.fin = [&bilan, &fenetre] {
     tarvine::termineicf(fenetre.jeu(), ATTENTE_ICF);
     bilan.termine(ATTENTE_SORTIE);
+    tarvine::attendimagesgardees();  // a picture of this start still being kept
     std::fflush(nullptr);
     std::_Exit(0);
   };

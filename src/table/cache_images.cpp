@@ -64,7 +64,7 @@ QPixmap CacheImages::fond(const std::string& fichier, std::array<int, 2> largeur
   // screens. On a screen with fewer pixels than that, such a skin is decoded
   // straight to the pixels it covers: the decoder halves it far faster than
   // it decodes it whole, and no paint has to scale it afterwards.
-  const QSize taille = QImageReader(q(fichier)).size();
+  const QSize taille = tailleimage(q(fichier));
   double rapport = 1.0;
   for (int largeur : largeurs) {
     if (largeur <= 0 || !taille.isValid()) continue;

@@ -3,12 +3,26 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "ui/images_gardees.h"
+
 namespace tarvine {
 
 bool fichierordinaire(const QString& fichier) { return QFileInfo(fichier).isFile(); }
 
+QSize tailleimage(const QString& fichier) {
+  const SourceImage source = SourceImage::de(fichier);
+  if (!source.valide()) return {};
+  if (const QSize t = taillegardee(source); t.isValid()) return t;
+  const QSize t = QImageReader(fichier).size();
+  gardetaille(source, t);
+  return t;
+}
+
 QImage lireimage(const QString& fichier, QSize voulue) {
   if (!fichierordinaire(fichier)) return {};
+  // The pixels of an earlier start, when the file is as it was then.
+  const SourceImage source = SourceImage::de(fichier);
+  if (QImage gardee = imagegardee(source, voulue); !gardee.isNull()) return gardee;
   // The header's size, read before any pixel by a reader of its own; the
   // decoder's own limit stays as a second guard for formats that cannot tell
   // their size beforehand.
@@ -25,6 +39,7 @@ QImage lireimage(const QString& fichier, QSize voulue) {
   if (image.isNull()) return {};
   if (voulue.isValid() && image.size() != voulue)
     image = image.scaled(voulue, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  gardeimage(source, voulue, image);
   return image;
 }
 

@@ -14,8 +14,13 @@ inline constexpr qint64 PIXELSMAX = 50'000'000;
 
 // The picture of the file, scaled to voulue when it is valid; a null image
 // when the file is missing, not a regular file, unreadable or claims more
-// than PIXELSMAX pixels.
+// than PIXELSMAX pixels. The pixels an earlier start decoded from the same
+// file at the same size are read back instead (ui/images_gardees.h).
 QImage lireimage(const QString& fichier, QSize voulue = {});
+
+// The size a picture file's header gives (kept between starts, like the
+// pictures themselves: ui/images_gardees.h); invalid when it cannot be read.
+QSize tailleimage(const QString& fichier);
 
 // Whether the name is a regular file (through links): only those are opened,
 // since opening a pipe or a device put in a picture's place would wait for

@@ -1,0 +1,45 @@
+#pragma once
+// Pictures kept decoded between two starts: the pixels a picture file gave at
+// the size it is drawn, in a file of their own under $XDG_CACHE_HOME/tarvine
+// (~/.cache/tarvine), so that a later start reads them back in one go instead
+// of loading the decoders and decoding again. An entry names the picture file
+// it comes from (its real path, size, modification time and inode) and the
+// size asked for; anything that does not match exactly, or any damage to the
+// entry, is a miss and the picture is decoded as before. Entries are written
+// on a thread, never in the way of a frame.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace tarvine {
+
+// What identifies one state of a picture file.
+struct SourceImage {
+  QByteArray chemin;  // the real path, links resolved
+  qint64 taille = -1, mtime = 0, inode = 0, peripherique = 0;
+  bool valide() const { return taille >= 0; }
+  // Invalid when the file is not a regular file.
+  static SourceImage de(const QString& fichier);
+};
+
+// The folder of the entries.
+QString dossierimagesgardees();
+
+// The pixels kept for the source at the size asked for (an invalid size: the
+// picture's own); a null image when there are none that match.
+QImage imagegardee(const SourceImage& source, QSize voulue);
+// Keeps them (on a thread when the application runs). Nothing is kept of a
+// file changed in the last seconds: a change within the same tick of the
+// file system's clock could not be told from it.
+void gardeimage(const SourceImage& source, QSize voulue, const QImage& image);
+
+// The size the picture's header gives, as kept; invalid when none is kept.
+QSize taillegardee(const SourceImage& source);
+void gardetaille(const SourceImage& source, QSize taille);
+
+// Waits for the entries being written (tests; the application waits for them
+// when it ends).
+void attendimagesgardees();
+
+}  // namespace tarvine
