@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 
 #include "ui/lecture_image.h"
@@ -39,6 +40,7 @@ struct Entete {
   qint32 largeur, hauteur, ligne, format;
   quint32 longueurchemin;  // the source's path follows, then the pixels
 };
+static_assert(sizeof(Entete) == 80 && offsetof(Entete, largeur) == 56, "the entries' layout");
 
 bool formatgarde(qint32 f) {
   switch (f) {

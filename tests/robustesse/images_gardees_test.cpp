@@ -1,0 +1,205 @@
+// The pictures kept decoded between starts: read back as they were decoded
+// while their file is unchanged, and anything wrong with an entry or its
+// folder is a miss that decodes the file again, never a crash or a wrong
+// picture.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <cstring>
+
+#include "support/dossier_temporaire.h"
+#include "ui/images_gardees.h"
+#include "ui/lecture_image.h"
+
+using namespace tarvine;
+
+namespace {
+
+const QSize VOULUE(20, 15);
+
+// A picture file of 40 x 30 whose drawing depends on `teinte`, changed an
+// hour ago (a file changed just now is not kept).
+void ecrisjpeg(const QString& nom, int teinte) {
+  QImage image(40, 30, QImage::Format_RGB32);
+  image.fill(QColor::fromHsv(teinte, 200, 200));
+  QPainter(&image).drawEllipse(5, 5, 25, 15);
+  QVERIFY(image.save(nom, "JPG"));
+  QFile f(nom);
+  QVERIFY(f.open(QIODevice::ReadWrite));
+  QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                        QFileDevice::FileModificationTime));
+}
+
+QByteArray lis(const QString& nom) {
+  QFile f(nom);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The folder's entries, the largest first.
+QStringList entrees() {
+  QStringList l;
+  for (const QFileInfo& i : QDir(dossierimagesgardees()).entryInfoList(QDir::Files, QDir::Size))
+    l << i.filePath();
+  return l;
+}
+
+// The file's bytes replaced by others of the same length, its modification
+// time put back: only a kept picture can still be read from it.
+void brouille(const QString& nom) {
+  const QDateTime avant = QFileInfo(nom).lastModified();
+  QFile f(nom);
+  QVERIFY(f.open(QIODevice::ReadWrite));
+  QVERIFY(f.write(QByteArray(f.size(), 'x')) > 0);
+  QVERIFY(f.flush());  // before the time is set, not at the close
+  QVERIFY(f.setFileTime(avant, QFileDevice::FileModificationTime));
+}
+
+}  // namespace
+
+class ImagesGardeesTest : public QObject {
+  Q_OBJECT
+  test::DossierTemporaire* dir_ = nullptr;
+
+ private slots:
+  void init() {
+    dir_ = new test::DossierTemporaire;
+    qputenv("XDG_CACHE_HOME", QDir::current().absoluteFilePath("cache").toUtf8());
+  }
+  void cleanup() {
+    attendimagesgardees();
+    delete dir_;
+  }
+
+  void relueapresdecodage() {
+    // Kept at each size asked for, read back pixel for pixel, and taken from
+    // the entry and not from the file.
+    ecrisjpeg("a.jpg", 0);
+    const QImage decodee = lireimage("a.jpg", VOULUE), entiere = lireimage("a.jpg");
+    QCOMPARE(decodee.size(), VOULUE);
+    QCOMPARE(tailleimage("a.jpg"), QSize(40, 30));
+    attendimagesgardees();
+    QCOMPARE(entrees().size(), 3);
+    brouille("a.jpg");
+    QCOMPARE(lireimage("a.jpg", VOULUE), decodee);
+    QCOMPARE(lireimage("a.jpg"), entiere);
+    QCOMPARE(tailleimage("a.jpg"), QSize(40, 30));
+    // A size never asked for is decoded, and there is nothing to decode.
+    QVERIFY(lireimage("a.jpg", QSize(10, 7)).isNull());
+  }
+
+  void fichierchange_data() {
+    QTest::addColumn<QString>("comment");
+    QTest::newRow("another picture") << "rewritten";
+    // Bytes that are no picture, of the same length: the kept picture would
+    // be all that could be read.
+    QTest::newRow("touched") << "touched";    // the same inode, another time
+    QTest::newRow("other inode") << "inode";  // the same length and time
+  }
+  void fichierchange() {
+    // The entry of the file as it was is never read for the file as it is.
+    QFETCH(QString, comment);
+    ecrisjpeg("a.jpg", 0);
+    const QImage avant = lireimage("a.jpg", VOULUE);
+    attendimagesgardees();
+    const QDateTime temps = QFileInfo("a.jpg").lastModified();
+    if (comment == "rewritten") {
+      ecrisjpeg("a.jpg", 120);
+    } else if (comment == "touched") {
+      brouille("a.jpg");
+      QFile f("a.jpg");
+      QVERIFY(f.open(QIODevice::ReadWrite));
+      QVERIFY(f.setFileTime(temps.addSecs(-1), QFileDevice::FileModificationTime));
+    } else {
+      QFile f("b.jpg");
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(QByteArray(QFileInfo("a.jpg").size(), 'x'));
+      QVERIFY(f.flush());
+      QVERIFY(f.setFileTime(temps, QFileDevice::FileModificationTime));
+      f.close();
+      QVERIFY(QFile::remove("a.jpg") && QFile::rename("b.jpg", "a.jpg"));
+    }
+    const QImage lue = lireimage("a.jpg", VOULUE);
+    if (comment != "rewritten") {
+      QVERIFY(lue.isNull());
+      return;
+    }
+    attendimagesgardees();
+    QVERIFY(QDir(dossierimagesgardees()).removeRecursively());
+    QCOMPARE(lue, lireimage("a.jpg", VOULUE));
+    QVERIFY(lue != avant);
+  }
+
+  void entreeabimee_data() {
+    QTest::addColumn<QString>("comment");
+    for (const char* c : {"cut short", "header only", "empty", "longer", "foreign", "other version",
+                          "enormous", "other source", "directory"})
+      QTest::newRow(c) << QString(c);
+  }
+  void entreeabimee() {
+    // Whatever became of the entry, the file is decoded again, as it is.
+    QFETCH(QString, comment);
+    ecrisjpeg("a.jpg", 0);
+    const QImage decodee = lireimage("a.jpg", VOULUE);
+    attendimagesgardees();
+    QCOMPARE(entrees().size(), 1);
+    const QString entree = entrees().first();
+    QByteArray octets = lis(entree);
+    if (comment == "cut short")
+      octets.chop(7);
+    else if (comment == "header only")
+      octets.truncate(60);
+    else if (comment == "empty")
+      octets.clear();
+    else if (comment == "longer")
+      octets += "more";
+    else if (comment == "foreign")
+      octets = QByteArray(octets.size(), '\x5a');
+    else if (comment == "other version")
+      octets[8] = static_cast<char>(octets[8] + 1);
+    else if (comment == "enormous")  // the width it claims
+      std::memcpy(octets.data() + 56, "\xff\xff\xff\x0f", 4);
+    else if (comment == "other source")  // the last byte of the path it names
+      octets[static_cast<int>(octets.indexOf("a.jpg")) + 4] = 'h';
+    QVERIFY(QFile::remove(entree));
+    if (comment == "directory") {
+      QVERIFY(QDir().mkdir(entree));
+    } else {
+      QFile f(entree);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(octets);
+    }
+    QCOMPARE(lireimage("a.jpg", VOULUE), decodee);
+    brouille("a.jpg");
+    QVERIFY(lireimage("a.jpg", VOULUE).isNull());
+  }
+
+  void riennestgarde_data() {
+    QTest::addColumn<QString>("comment");
+    QTest::newRow("file changed just now") << "recent";
+    QTest::newRow("cache folder cannot be made") << "unwritable";
+  }
+  void riennestgarde() {
+    // The picture is decoded all the same, every time.
+    QFETCH(QString, comment);
+    ecrisjpeg("a.jpg", 0);
+    if (comment == "recent") {
+      QImage(40, 30, QImage::Format_RGB32).save("a.jpg", "JPG");
+    } else {
+      QFile f("cache");  // a file where the folder would be
+      QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const QImage decodee = lireimage("a.jpg", VOULUE);
+    QCOMPARE(decodee.size(), VOULUE);
+    QCOMPARE(tailleimage("a.jpg"), QSize(40, 30));
+    attendimagesgardees();
+    QVERIFY(entrees().isEmpty());
+    QCOMPARE(lireimage("a.jpg", VOULUE), decodee);
+  }
+};
+
+QTEST_MAIN(ImagesGardeesTest)
+#include "images_gardees_test.moc"
