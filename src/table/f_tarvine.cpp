@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -63,6 +64,8 @@ namespace {
 // one just ended, when it opens from its score sheet); a writer held up by
 // another program does not hold the table longer.
 constexpr auto ATTENTE_HISTORIQUE = std::chrono::seconds(2);
+// The longest the new-match dialog waits for the table's first frame.
+constexpr auto ATTENTE_PREMIERE_IMAGE = std::chrono::milliseconds(300);
 
 // Lefts of the table's pictures, in twips (tops come from the table model).
 double gauche(int lieu) {
@@ -612,6 +615,17 @@ std::optional<ChoixDebut> F_Tarvine::dialoguedebut() {
   // over it is built.
   if (!isVisible()) show();
   if (!F_Debut2_) {
+    // And painted before it: building the dialog and its first paint would
+    // otherwise come between the table's map and its first frame. The
+    // player's input waits meanwhile; a window that is never exposed is
+    // waited for only a moment.
+    if (!peint_ && isVisible()) {
+      QEventLoop attente;
+      attenteimage_ = &attente;
+      QTimer::singleShot(ATTENTE_PREMIERE_IMAGE, &attente, &QEventLoop::quit);
+      attente.exec(QEventLoop::ExcludeUserInputEvents);
+      attenteimage_ = nullptr;
+    }
     F_Debut2_ = new F_Debut2(echelle_, cache_, this);
     F_Debut2_->options = [this] { montreroptions(); };
     F_Debut2_->quitter = [this] { return tarvine::confirmequitter(jeu_); };

@@ -19,6 +19,7 @@
 #include "ui/echelle.h"
 
 class QAction;
+class QEventLoop;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -249,11 +250,12 @@ class F_Tarvine : public QMainWindow, public Ihm {
   ImageCarte* fantome_ = nullptr;     // the card under the cursor while dragging
   int16_t dernierbouton_ = 0;
   int slotclavier_ = 0;
-  bool modeclavier_ = false;        // the last input on the table was a key, not the mouse
-  int occupe_ = 0;                  // depth of calls into the game under way
-  bool peint_ = false;              // the table has been painted once
-  bool ecranguette_ = false;        // the window's screen changes are followed
-  std::optional<Conseil> conseil_;  // the hint on the table, if any
+  bool modeclavier_ = false;            // the last input on the table was a key, not the mouse
+  int occupe_ = 0;                      // depth of calls into the game under way
+  bool peint_ = false;                  // the table has been painted once
+  QEventLoop* attenteimage_ = nullptr;  // waiting for that first paint
+  bool ecranguette_ = false;            // the window's screen changes are followed
+  std::optional<Conseil> conseil_;      // the hint on the table, if any
 
   struct Glisse {
     int slot = -1;

@@ -251,6 +251,7 @@ bool F_Tarvine::eventFilter(QObject* objet, QEvent* e) {
     peint_ = true;
     // After this paint has gone to the screen.
     QTimer::singleShot(0, this, [this] {
+      if (attenteimage_) attenteimage_->quit();
       if (premiereimage) premiereimage();
     });
   }

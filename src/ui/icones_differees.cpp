@@ -1,10 +1,15 @@
 #include "ui/icones_differees.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QStyleFactory>
+#include <algorithm>
 
 namespace tarvine {
 
@@ -54,7 +59,43 @@ class IconeDifferee : public QIconEngine {
   QIcon icone_lue_;
 };
 
+// The key under which QPixmap::load looks for a file's picture in the pixmap
+// cache: its absolute path, then its modification time, its size and the
+// pixmap's type, each in hexadecimal with the lowest digit first. Were it
+// another in another version of Qt, the style would only read the file
+// itself, as it does without this.
+QString clepixmap(const QFileInfo& info) {
+  auto chiffres = [](quint64 v, int n) {
+    QString s = QString::number(v, 16);
+    std::reverse(s.begin(), s.end());
+    return s.leftJustified(n, QLatin1Char('0'));
+  };
+  return QStringLiteral("qt_pixmap") + info.absoluteFilePath() +
+         chiffres(static_cast<uint>(info.lastModified().toSecsSinceEpoch()), 8) +
+         chiffres(static_cast<quint64>(info.size()), 16) + chiffres(0, 8);  // QPixmap's own type
+}
+
+// Puts the style's PNG picture in the pixmap cache, decoded by the PNG reader
+// alone: a reader left to find the decoder loads every plug-in to ask it.
+void enavance(const QString& chemin) {
+  const QFileInfo info(chemin);
+  const QString cle = clepixmap(info);
+  QPixmap p;
+  if (QPixmapCache::find(cle, &p) || !info.exists()) return;
+  QImageReader lecteur(chemin, "png");
+  lecteur.setAutoDetectImageFormat(false);
+  const QImage image = lecteur.read();
+  if (!image.isNull()) QPixmapCache::insert(cle, QPixmap::fromImage(image));
+}
+
 }  // namespace
+
+void StyleIconesDifferees::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                         QPainter* painter, const QWidget* widget) const {
+  if (element == PE_FrameGroupBox)
+    enavance(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+  QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
 
 QIcon StyleIconesDifferees::standardIcon(StandardPixmap icone, const QStyleOption* option,
                                          const QWidget* widget) const {

@@ -7,8 +7,13 @@
 // picture plug-in it has (SVG and its library, GIF, ICO...), a good part of
 // a millisecond and a few hundred kB before the first frame, for a button
 // the table's menu bar never shows. Behind this style such icons are read
-// when they are first drawn instead; the style is otherwise the
-// application's own, unchanged.
+// when they are first drawn instead.
+//
+// For the same reason the frame picture of a group box (the new-match
+// dialog's), which the style reads from its resources at every paint, is put
+// in the pixmap cache first, read by the PNG decoder alone: the style then
+// finds it there and no plug-in is loaded after the first frame either. The
+// style is otherwise the application's own, unchanged.
 
 #include <QProxyStyle>
 
@@ -18,6 +23,8 @@ class StyleIconesDifferees : public QProxyStyle {
  public:
   explicit StyleIconesDifferees(QStyle* base) : QProxyStyle(base) {}
   QIcon standardIcon(StandardPixmap icone, const QStyleOption* option = nullptr,
+                     const QWidget* widget = nullptr) const override;
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
 };
 

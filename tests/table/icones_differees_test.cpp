@@ -1,11 +1,17 @@
 // The style behind which the menu bar's hidden extension icon is read at its
 // first drawing: the icons it hands out draw as the application's own style
-// draws them, and the rest of the style is that style's.
+// draws them, and the rest of the style is that style's. A group box's frame
+// draws without any picture plug-in loaded.
 #include <QApplication>
+#include <QFile>
+#include <QGroupBox>
 #include <QMenuBar>
+#include <QPixmapCache>
+#include <QRadioButton>
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <memory>
 
 #include "ui/icones_differees.h"
@@ -16,6 +22,7 @@ class IconesDiffereesTest : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase();
+  void cadregroupe();  // first: before anything else may load a plug-in
   void icones_data();
   void icones();
   void barredemenus();
@@ -28,6 +35,22 @@ QImage image(const QIcon& icone, QIcon::Mode mode = QIcon::Normal) {
   return icone.pixmap(QSize(16, 16), 1.0, mode).toImage();
 }
 
+bool pluginscharges() {
+  QFile f("/proc/self/maps");
+  return f.open(QIODevice::ReadOnly) && f.readAll().contains("/imageformats/");
+}
+
+// A group box as the new-match dialog has them, drawn by the style given, or
+// by the application's.
+QImage groupe(QStyle* style = nullptr) {
+  QGroupBox g("Nombre de parties / manche");
+  if (style) g.setStyle(style);
+  auto* l = new QVBoxLayout(&g);
+  l->addWidget(new QRadioButton("1 Partie"));
+  g.resize(220, 90);
+  return g.grab().toImage();
+}
+
 }  // namespace
 
 void IconesDiffereesTest::initTestCase() {
@@ -37,6 +60,20 @@ void IconesDiffereesTest::initTestCase() {
   // Another instance of the style (the zoomed boxes' own) is made by this name.
   QCOMPARE(nomstyle(), avant);
   QVERIFY(!nomstyle().isEmpty());
+}
+
+void IconesDiffereesTest::cadregroupe() {
+  if (nomstyle().compare("Fusion", Qt::CaseInsensitive) != 0)
+    QSKIP("the frame picture read in advance is the Fusion style's");
+  QVERIFY(!pluginscharges());
+  const QImage lue = groupe();
+  QVERIFY(!pluginscharges());
+  // As the style itself draws it, and again once the pixmap cache has been
+  // emptied.
+  const std::unique_ptr<QStyle> propre(QStyleFactory::create(nomstyle()));
+  QCOMPARE(lue, groupe(propre.get()));
+  QPixmapCache::clear();
+  QCOMPARE(groupe(), lue);
 }
 
 void IconesDiffereesTest::icones_data() {
