@@ -148,13 +148,17 @@ void FTarvineTest::partie() {
   QFETCH(QString, plis);
   Table t(static_cast<int16_t>(langue));
   Repondeur r;
-  int premieres = 0;  // what waits for the table to be on screen starts once
-  t.fenetre.premiereimage = [&premieres] { ++premieres; };
+  int premieres = 0;           // what waits for the table to be on screen starts once
+  bool avantdialogue = false;  // the table on screen before the dialog is built
+  t.fenetre.premiereimage = [&] {
+    if (++premieres == 1) avantdialogue = !t.fenetre.findChild<F_Debut2*>();
+  };
   commence(t, r);
   F_Tarvine& f = t.fenetre;
   Jeu& j = f.jeu();
   QVERIFY(f.isVisible());
   QTRY_COMPARE(premieres, 1);
+  QVERIFY(avantdialogue);
   QCOMPARE(f.windowTitle(), QString::fromStdString(j.messagespartie[PARTIE_TITRE]));
   QCOMPARE(f.Command1->text(), plis);
   QCOMPARE(j.nbparties, int16_t(3));
