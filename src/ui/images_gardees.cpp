@@ -29,6 +29,9 @@ constexpr char MAGIE[8] = {'T', 'A', 'R', 'V', 'I', 'M', 'G', '\n'};
 enum Genre : quint32 { PIXELS = 1, TAILLE = 2 };
 // A file changed this recently is not kept (see gardeimage).
 constexpr qint64 RECENT_NS = 2'000'000'000;
+// The most the folder holds: enough for every picture of a few skins at a
+// few zooms; the oldest entries go first beyond it.
+constexpr qint64 TAILLE_DOSSIER = 96ll << 20;
 
 struct Entete {
   char magie[8];
@@ -129,7 +132,7 @@ void ecrit(const QString& nom, const Entete& e, const QByteArray& chemin, const 
   f.write(chemin);
   if (!image.isNull())
     f.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-  f.commit();
+  if (f.commit()) elagueimagesgardees(QFileInfo(nom).path(), TAILLE_DOSSIER);
 }
 
 void garde(const SourceImage& s, Genre genre, QSize voulue, const QImage& image, QSize taille) {
@@ -203,6 +206,17 @@ QSize taillegardee(const SourceImage& s) {
 
 void gardetaille(const SourceImage& s, QSize taille) {
   if (taille.isValid() && !taille.isEmpty()) garde(s, TAILLE, {}, {}, taille);
+}
+
+void elagueimagesgardees(const QString& dossier, qint64 limite) {
+  QFileInfoList entrees = QDir(dossier).entryInfoList({"*.img"}, QDir::Files, QDir::Time);
+  qint64 total = 0;
+  for (const QFileInfo& i : entrees) total += i.size();
+  // The newest first: removed from the end.
+  while (total > limite && !entrees.isEmpty()) {
+    const QFileInfo i = entrees.takeLast();
+    if (QFile::remove(i.filePath())) total -= i.size();
+  }
 }
 
 void attendimagesgardees() {

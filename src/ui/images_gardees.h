@@ -6,7 +6,8 @@
 // it comes from (its real path, size, modification time and inode) and the
 // size asked for; anything that does not match exactly, or any damage to the
 // entry, is a miss and the picture is decoded as before. Entries are written
-// on a thread, never in the way of a frame.
+// on a thread, never in the way of a frame; the oldest go when the folder
+// grows past a bound.
 
 #include <QImage>
 #include <QSize>
@@ -37,6 +38,10 @@ void gardeimage(const SourceImage& source, QSize voulue, const QImage& image);
 // The size the picture's header gives, as kept; invalid when none is kept.
 QSize taillegardee(const SourceImage& source);
 void gardetaille(const SourceImage& source, QSize taille);
+
+// Removes the oldest entries of the folder until they take no more than
+// `limite` bytes (done after each entry written).
+void elagueimagesgardees(const QString& dossier, qint64 limite);
 
 // Waits for the entries being written (tests; the application waits for them
 // when it ends).

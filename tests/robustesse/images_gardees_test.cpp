@@ -177,6 +177,29 @@ class ImagesGardeesTest : public QObject {
     QVERIFY(lireimage("a.jpg", VOULUE).isNull());
   }
 
+  void elague() {
+    // The oldest entries go first, and only entries.
+    QVERIFY(QDir().mkpath("d"));
+    const QDateTime maintenant = QDateTime::currentDateTime();
+    for (int i = 0; i < 3; ++i) {
+      QFile f(QString("d/%1.img").arg(i));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(QByteArray(100, 'x'));
+      QVERIFY(f.flush());
+      QVERIFY(
+          f.setFileTime(maintenant.addSecs(-3600 * (3 - i)), QFileDevice::FileModificationTime));
+    }
+    QFile autre("d/autre");
+    QVERIFY(autre.open(QIODevice::WriteOnly));
+    autre.write(QByteArray(1000, 'x'));
+    autre.close();
+    elagueimagesgardees("d", 250);
+    QCOMPARE(QDir("d").entryList(QDir::Files, QDir::Name),
+             QStringList({"1.img", "2.img", "autre"}));
+    elagueimagesgardees("d", 0);
+    QCOMPARE(QDir("d").entryList(QDir::Files), QStringList({"autre"}));
+  }
+
   void riennestgarde_data() {
     QTest::addColumn<QString>("comment");
     QTest::newRow("file changed just now") << "recent";
