@@ -7,14 +7,18 @@
 #include <QColorSpace>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "ui/lecture_image.h"
 
@@ -209,13 +213,31 @@ void gardetaille(const SourceImage& s, QSize taille) {
 }
 
 void elagueimagesgardees(const QString& dossier, qint64 limite) {
-  QFileInfoList entrees = QDir(dossier).entryInfoList({"*.img"}, QDir::Files, QDir::Time);
+  // Entries may be written, replaced or removed while the folder is read:
+  // each one's time and size are taken once, and the sort works on those.
+  // (Sorting the listing by time reads each file's time again as it
+  // compares, and a file gone in between makes the order inconsistent.)
+  static std::mutex elagage;
+  const std::lock_guard<std::mutex> verrou(elagage);
+  struct Entree {
+    qint64 temps, taille;
+    QString chemin;
+  };
+  std::vector<Entree> entrees;
   qint64 total = 0;
-  for (const QFileInfo& i : entrees) total += i.size();
+  for (const QFileInfo& i : QDir(dossier).entryInfoList({"*.img"}, QDir::Files, QDir::Unsorted)) {
+    const QDateTime t = i.lastModified();
+    if (!t.isValid()) continue;  // gone already
+    entrees.push_back({t.toMSecsSinceEpoch(), i.size(), i.filePath()});
+    total += entrees.back().taille;
+  }
   // The newest first: removed from the end.
-  while (total > limite && !entrees.isEmpty()) {
-    const QFileInfo i = entrees.takeLast();
-    if (QFile::remove(i.filePath())) total -= i.size();
+  std::sort(entrees.begin(), entrees.end(), [](const Entree& a, const Entree& b) {
+    return a.temps != b.temps ? a.temps > b.temps : a.chemin < b.chemin;
+  });
+  while (total > limite && !entrees.empty()) {
+    if (QFile::remove(entrees.back().chemin)) total -= entrees.back().taille;
+    entrees.pop_back();
   }
 }
 

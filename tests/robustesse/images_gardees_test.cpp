@@ -8,8 +8,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QTest>
+#include <atomic>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "support/dossier_temporaire.h"
 #include "ui/images_gardees.h"
@@ -198,6 +202,33 @@ class ImagesGardeesTest : public QObject {
              QStringList({"1.img", "2.img", "autre"}));
     elagueimagesgardees("d", 0);
     QCOMPARE(QDir("d").entryList(QDir::Files), QStringList({"autre"}));
+  }
+
+  void elagueparplusieurs() {
+    // Entries written, replaced and removed while others prune the folder:
+    // the pruning never trips on a file that changes under it.
+    QVERIFY(QDir().mkpath("e"));
+    std::atomic<bool> fini{false};
+    std::vector<std::thread> fils;
+    for (int t = 0; t < 3; ++t)
+      fils.emplace_back([t, &fini] {
+        for (int i = 0; !fini; ++i) {
+          QSaveFile f(QString("e/%1-%2.img").arg(t).arg(i % 40));
+          if (f.open(QIODevice::WriteOnly)) {
+            f.write(QByteArray(64, 'x'));
+            f.commit();
+          }
+          if (i % 3 == 0) QFile::remove(QString("e/%1-%2.img").arg(t).arg((i + 7) % 40));
+        }
+      });
+    std::vector<std::thread> elagueurs;
+    for (int t = 0; t < 3; ++t)
+      elagueurs.emplace_back([] {
+        for (int i = 0; i < 300; ++i) elagueimagesgardees("e", 64 * 20);
+      });
+    for (auto& e : elagueurs) e.join();
+    fini = true;
+    for (auto& f : fils) f.join();
   }
 
   void riennestgarde_data() {
