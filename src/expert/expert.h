@@ -83,6 +83,10 @@ struct Reglages {
   // deal [0.2, 2.0] and 0.6 % [-0.3, 1.5] of the decided deals over hasard
   // alone (6 000 pairs), for twice its time.
   int hasardfeuille = 2;
+
+  // Where the opponent's unseen cards are, read from its play (expert/cotes.h).
+  int cotes = 0;    // 0 not read; 1 worlds drawn by the odds; 2 drawn alike, weighed by them
+  int force = 100;  // the share (%) of the model's log-odds taken
 };
 
 struct Decision {
