@@ -15,6 +15,8 @@
 
 #include "commandes.h"
 #include "engine/donne.h"
+#include "expert/cartes_bits.h"
+#include "expert/cotes.h"
 #include "expert/expert.h"
 #include "expert/recherche.h"
 #include "expert/v1/expert.h"
@@ -93,6 +95,8 @@ expert::Reglages reglagesessai() {
       if (nom == "hasard") r.hasard = v;
       if (nom == "hasardfinal") r.hasardfinal = v;
       if (nom == "hasardfeuille") r.hasardfeuille = v;
+      if (nom == "cotes") r.cotes = v;
+      if (nom == "force") r.force = v;
     }
     i = j + 1;
   }
@@ -127,12 +131,32 @@ void echantillonne(const Jeu& jeu, int camp) {
   echantillons->donne.emplace_back(expert::traits(p), jeu.pointsordi - jeu.pointsjoueur);
 }
 
+// With TARVINE_COTES=FILE, at each decision of the new Expert while the
+// stock lasts, one line per card it cannot place: 1 when the opponent holds
+// it, else 0, then its traits (expert::indices), for scripts/cotes-ajuste.
+std::ofstream* cotes = nullptr;
+
+void notecotes(const Jeu& jeu, int camp) {
+  const expert::Vue v = expert::vuede(jeu, camp);
+  expert::Inconnues in;
+  if (!expert::talonsurtable(v.indexpioche) || !expert::inconnues(v, in) || in.dansmainadverse == 0)
+    return;
+  const uint32_t vraie = mondevrai(jeu, camp).main[1 - v.camp];
+  for (uint32_t m = in.cartes; m; m &= m - 1) {
+    const int k = expert::premier(m);
+    *cotes << ((vraie >> k) & 1u);
+    for (double x : expert::indices(v, in, k)) *cotes << " " << x;
+    *cotes << "\n";
+  }
+}
+
 int slotde(const Jeu& jeu, Sorte s, int camp) {
   static const expert::Reglages essai = reglagesessai();
   if (echantillons) echantillonne(jeu, camp);
   const expert::Vue v = expert::vuede(jeu, camp);
   switch (s) {
     case Sorte::Expert:
+      if (cotes) notecotes(jeu, camp);
       return expert::decide(v, jeu.graineexpert, essai).slot;
     case Sorte::Expert1:
       return expert1::decide(v, jeu.graineexpert).slot;
@@ -252,6 +276,11 @@ int duel(const OptionsDuel& o, std::ostream& out, std::ostream& err) {
     traits->out.open(f);
     echantillons = traits.get();
   }
+  std::ofstream fichiercotes;
+  if (const char* f = std::getenv("TARVINE_COTES")) {
+    fichiercotes.open(f);
+    cotes = &fichiercotes;
+  }
   std::vector<double> duree[2];
   long gagnees[3] = {0, 0, 0};  // a, b, draws
   long points[2] = {0, 0};
@@ -321,6 +350,7 @@ int duel(const OptionsDuel& o, std::ostream& out, std::ostream& err) {
     ok = partie.joue(err);
   }
   echantillons = nullptr;
+  cotes = nullptr;
   fs::current_path(avant, ec);
   fs::remove_all(dossier, ec);
 

@@ -9,6 +9,7 @@
 
 #include "engine/hasard_rapide.h"
 #include "expert/cartes_bits.h"
+#include "expert/cotes.h"
 #include "expert/inference.h"
 #include "expert/mondes.h"
 #include "expert/position.h"
@@ -200,8 +201,10 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
                       : tous ? static_cast<int>(mondes.size())
                              : std::max(1, finale ? r.mondesfinaux : r.mondes);
 
+  const std::array<double, 32> cotes = rapports(v, in, r.cotes ? r.force : 0);
+  auto tire = [&] { return r.cotes == 1 ? tiremondecote(v, in, cotes, h) : tiremonde(v, in, h); };
   // The moves at the root do not depend on the world: the side's own hand.
-  e.modele = tous ? mondes[0] : tiremonde(v, in, h);
+  e.modele = tous ? mondes[0] : tire();
   e.racine = e.modele;
   avantdejouerracine(v, e.racine);
   const uint32_t legaux = coupslegaux(e.racine);
@@ -243,8 +246,9 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
     return 0.5 * std::erfc(-signe * (depart + valeur) / (etendue * std::sqrt(2.0)));
   };
   for (int w = 0; w < nmondes; ++w) {
-    Position p = tous ? mondes[static_cast<size_t>(w)] : w == 0 ? e.modele : tiremonde(v, in, h);
+    Position p = tous ? mondes[static_cast<size_t>(w)] : w == 0 ? e.modele : tire();
     double poids = vraisemblance(v, p, r.oubli);
+    if (r.cotes == 2 || (r.cotes && tous)) poids *= poidscote(v, in, p, cotes);
     if (poids <= 0) continue;
     recherche->nouveaumonde();
     if (r.lecture > 0 && !v.mene) poids *= lecturemenee(v, p, *recherche, r.lecture);

@@ -83,6 +83,14 @@ struct Reglages {
   // deal [0.2, 2.0] and 0.6 % [-0.3, 1.5] of the decided deals over hasard
   // alone (6 000 pairs), for twice its time.
   int hasardfeuille = 2;
+
+  // Where the opponent's unseen cards are, read from its play (expert/cotes.h):
+  // 0 not read; 1 worlds drawn by the odds, which won 1.6 % [0.7, 2.6] more
+  // of the decided deals against the first Expert and 3.3 points a deal
+  // (6 000 pairs), 1.4 % [0.2, 2.6] and 3.0 points on 4 000 fresh ones; 2
+  // worlds drawn alike and weighed by the odds, 1.0 % [-0.1, 2.1] (4 000).
+  int cotes = 1;
+  int force = 100;  // the share (%) of the model's log-odds taken: 60 lost 1.4 %, 150 no more
 };
 
 struct Decision {
