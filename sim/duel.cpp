@@ -93,6 +93,14 @@ expert::Reglages reglagesessai() {
       if (nom == "hasard") r.hasard = v;
       if (nom == "hasardfinal") r.hasardfinal = v;
       if (nom == "hasardfeuille") r.hasardfeuille = v;
+      // Reading the opponent's past plays.
+      if (nom == "candidats") r.candidats = v;
+      if (nom == "temperature") r.temperature = v;
+      if (nom == "plancher") r.plancher = v;
+      if (nom == "coutatout") r.coutatout = v;
+      if (nom == "risque") r.risque = v;
+      if (nom == "histoires") r.histoires = v;
+      if (nom == "courant") r.courant = v;
     }
     i = j + 1;
   }

@@ -10,6 +10,7 @@
 #include "engine/hasard_rapide.h"
 #include "expert/cartes_bits.h"
 #include "expert/inference.h"
+#include "expert/modele_adverse.h"
 #include "expert/mondes.h"
 #include "expert/position.h"
 #include "expert/recherche.h"
@@ -210,6 +211,12 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
   for (uint32_t m = legaux; m; m &= m - 1) e.coups[e.n++] = premier(m);
   if (e.n == 1 && !toujours) return e;
 
+  std::vector<MondePese> lus;
+  if (r.candidats > 0 && !connu && !tous) {
+    const ModeleAdverse m{r.temperature * 1.0, r.plancher / 100.0, r.coutatout * 1.0,
+                          r.risque / 100.0,    r.histoires,        r.courant != 0};
+    lus = mondeslus(v, in, nmondes, r.candidats, m, h);
+  }
   const int plis = finale ? JUSQUALAFIN : r.plis;
   auto recherche = std::make_unique<Recherche>();
   recherche->bonus = r.gain * ECHELLE;
@@ -242,9 +249,13 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
     if (finale || etendue <= 0) return gagne(valeur) ? 1.0 : 0.0;
     return 0.5 * std::erfc(-signe * (depart + valeur) / (etendue * std::sqrt(2.0)));
   };
-  for (int w = 0; w < nmondes; ++w) {
-    Position p = tous ? mondes[static_cast<size_t>(w)] : w == 0 ? e.modele : tiremonde(v, in, h);
-    double poids = vraisemblance(v, p, r.oubli);
+  for (int w = 0; w < (lus.empty() ? nmondes : static_cast<int>(lus.size())); ++w) {
+    Position p = !lus.empty() ? lus[static_cast<size_t>(w)].monde
+                 : tous       ? mondes[static_cast<size_t>(w)]
+                 : w == 0     ? e.modele
+                              : tiremonde(v, in, h);
+    double poids =
+        vraisemblance(v, p, r.oubli) * (lus.empty() ? 1 : lus[static_cast<size_t>(w)].poids);
     if (poids <= 0) continue;
     recherche->nouveaumonde();
     if (r.lecture > 0 && !v.mene) poids *= lecturemenee(v, p, *recherche, r.lecture);

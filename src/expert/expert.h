@@ -83,6 +83,17 @@ struct Reglages {
   // deal [0.2, 2.0] and 0.6 % [-0.3, 1.5] of the decided deals over hasard
   // alone (6 000 pairs), for twice its time.
   int hasardfeuille = 2;
+
+  // The opponent's past plays read as a reasonable player's (modele_adverse.h).
+  // Worlds drawn for each one searched, resampled by how well they explain
+  // them (1: the worlds drawn weighed by it; 0: not read).
+  int candidats = 0;
+  int temperature = 8;  // points
+  int plancher = 20;    // % of its choices spread evenly
+  int coutatout = 4;    // points, a trump spent
+  int risque = 50;      // % of the points of a card it leads, risked
+  int histoires = 4;    // hands at the past tricks drawn per world
+  int courant = 1;      // the card it led to the current trick read too (0: not)
 };
 
 struct Decision {
