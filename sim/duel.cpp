@@ -98,7 +98,9 @@ expert::Reglages reglagesessai() {
       if (nom == "temperature") r.temperature = v;
       if (nom == "plancher") r.plancher = v;
       if (nom == "coutatout") r.coutatout = v;
+      if (nom == "coutatoutmene") r.coutatoutmene = v;
       if (nom == "risque") r.risque = v;
+      if (nom == "mariage") r.mariage = v;
       if (nom == "histoires") r.histoires = v;
       if (nom == "courant") r.courant = v;
     }

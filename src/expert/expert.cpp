@@ -213,9 +213,7 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
 
   std::vector<MondePese> lus;
   if (r.candidats > 0 && !connu && !tous) {
-    const ModeleAdverse m{r.temperature * 1.0, r.plancher / 100.0, r.coutatout * 1.0,
-                          r.risque / 100.0,    r.histoires,        r.courant != 0};
-    lus = mondeslus(v, in, nmondes, r.candidats, m, h);
+    lus = mondeslus(v, in, nmondes, r.candidats, modelede(r), h);
   }
   const int plis = finale ? JUSQUALAFIN : r.plis;
   auto recherche = std::make_unique<Recherche>();

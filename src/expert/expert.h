@@ -88,12 +88,14 @@ struct Reglages {
   // Worlds drawn for each one searched, resampled by how well they explain
   // them (1: the worlds drawn weighed by it; 0: not read).
   int candidats = 0;
-  int temperature = 8;  // points
-  int plancher = 20;    // % of its choices spread evenly
-  int coutatout = 4;    // points, a trump spent
-  int risque = 50;      // % of the points of a card it leads, risked
-  int histoires = 4;    // hands at the past tricks drawn per world
-  int courant = 1;      // the card it led to the current trick read too (0: not)
+  int temperature = 16;    // points
+  int plancher = 30;       // % of its choices spread evenly
+  int coutatout = 32;      // points, a trump spent to answer
+  int coutatoutmene = 20;  // points, a trump led
+  int risque = 700;        // % of the points of a card it leads, risked
+  int mariage = 15;        // points, a mariage that may still come given up
+  int histoires = 4;       // hands at the past tricks drawn per world
+  int courant = 1;         // the card it led to the current trick read too (0: not)
 };
 
 struct Decision {

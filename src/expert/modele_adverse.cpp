@@ -22,7 +22,8 @@ struct Historique {
   // The trick it announced suit s at: the first card of the suit's
   // combination it played (0: not announced).
   std::array<int8_t, 4> annonce{};
-  uint8_t quinte = 0;  // its quinte, which no past trick is read against
+  uint8_t quinte = 0;                // its quinte, which no past trick is read against
+  std::array<uint32_t, 17> avant{};  // the cards played before trick t
 };
 
 Historique historique(const Vue& v) {
@@ -36,6 +37,10 @@ Historique historique(const Vue& v) {
     if (t >= 1 && t <= r.nbplis) r.sienne[static_cast<size_t>(t)] = static_cast<int8_t>(k);
     const int u = v.plipropre[static_cast<size_t>(k)];
     if (u >= 1 && u <= r.nbplis) r.autre[static_cast<size_t>(u)] = static_cast<int8_t>(k);
+  }
+  for (int t = 2; t <= 16; ++t) {
+    const size_t i = static_cast<size_t>(t);
+    r.avant[i] = r.avant[i - 1] | bit(r.sienne[i - 1]) | bit(r.autre[i - 1]);
   }
   for (int t = 1; t <= r.nbplis; ++t)
     r.mene[static_cast<size_t>(t)] = (v.menesadverses >> (t - 1)) & 1u;
@@ -68,8 +73,17 @@ double valeur(const Historique& hi, const ModeleAdverse& m, uint32_t main, int c
               uint8_t faites) {
   int cle;
   double v = annonceavec(main, c, atout, faites, cle);
+  // A queen or king put down unannounced while its match may still come:
+  // a mariage given up.
+  const int s = couleur(c), r = rang(c);
+  if ((r == 5 || r == 6) && cle < 0 && !(faites & (1u << s))) {
+    const int autre = s * 8 + (r == 5 ? 6 : 5) - 1;
+    if (!(hi.avant[static_cast<size_t>(t)] & bit(autre))) v -= m.mariage;
+  }
+  if (hi.mene[static_cast<size_t>(t)]) {
+    return v - m.brisque * points(c) - (s == atout ? m.atoutmene : 0);
+  }
   if (couleur(c) == atout) v -= m.atout;
-  if (hi.mene[static_cast<size_t>(t)]) return v - m.brisque * points(c);
   const int menee = hi.autre[static_cast<size_t>(t)];
   const int pts = points(menee) + points(c);
   return v + (gagnantpli(0, menee, c, atout) == 1 ? pts : -pts);
@@ -105,6 +119,19 @@ double chance(const Historique& hi, const ModeleAdverse& m, uint32_t main, int t
 }
 
 }  // namespace
+
+ModeleAdverse modelede(const Reglages& r) {
+  ModeleAdverse m;
+  m.temperature = std::max(1, r.temperature);
+  m.plancher = std::clamp(r.plancher, 0, 100) / 100.0;
+  m.atout = r.coutatout;
+  m.brisque = r.risque / 100.0;
+  m.atoutmene = r.coutatoutmene;
+  m.mariage = r.mariage;
+  m.histoires = std::max(1, r.histoires);
+  m.courant = r.courant != 0;
+  return m;
+}
 
 double explication(const Vue& v, const Position& p, const ModeleAdverse& m, HasardRapide& h) {
   const Historique hi = historique(v);

@@ -10,19 +10,25 @@
 #include <vector>
 
 #include "engine/hasard_rapide.h"
+#include "expert/expert.h"
 #include "expert/position.h"
 #include "expert/vue.h"
 
 namespace tarvine::expert {
 
 struct ModeleAdverse {
-  double temperature = 8;  // points: how sharply it prefers the better card
-  double plancher = 0.2;   // the share of its choices spread evenly over its cards
-  double atout = 4;        // what spending a trump costs it, in points
-  double brisque = 0.5;    // leading, what each point of the card led risks
-  int histoires = 4;       // hands at the past tricks drawn per world
-  bool courant = true;     // the card it led to the current trick read too
+  double temperature = 16;  // points: how sharply it prefers the better card
+  double plancher = 0.3;    // the share of its choices spread evenly over its cards
+  double atout = 32;        // what spending a trump to answer costs it, in points
+  double brisque = 7;       // leading, what each point of the card led risks
+  double atoutmene = 20;    // and what leading a trump costs it
+  double mariage = 15;      // what giving up a mariage that may still come costs it
+  int histoires = 4;        // hands at the past tricks drawn per world
+  bool courant = true;      // the card it led to the current trick read too
 };
+
+// The model the Expert's settings describe.
+ModeleAdverse modelede(const Reglages& r);
 
 // How well world p explains the opponent's plays so far: the likelihood
 // of its cards, averaged over `histoires` hands drawn for its past tricks

@@ -47,7 +47,12 @@ double explique(const expert::Vue& v, uint32_t mainadverse, const expert::Modele
 }
 
 TEST(ExpertModeleAdverse, AWorldIsLessLikelyTheWorseItsHandExplainsThePlay) {
+  // A player keen on the points of the trick, that spends trumps lightly.
   expert::ModeleAdverse m;
+  m.temperature = 8;
+  m.plancher = 0.2;
+  m.atout = 4;
+  m.mariage = 0;
   m.histoires = 400;  // the draws since weighed closely
   const expert::Vue v = dixlaisse();
   // The ten left to the side: holding its ace, or a trump to take it with,
@@ -74,6 +79,19 @@ TEST(ExpertModeleAdverse, AWorldIsLessLikelyTheWorseItsHandExplainsThePlay) {
   const double avecdame = explique(roi, cartes({"5P", "3P", "2T", "3T", "1C"}), m);
   EXPECT_LT(avecdame, 0.5 * sansdame);
   EXPECT_GT(avecdame, 0) << "never sure: the floor keeps every world";
+
+  // The ace of spades led at the first trick: had it held a small card
+  // then, it would rather have led that.
+  expert::ModeleAdverse prudent;
+  prudent.histoires = 400;
+  expert::Vue as = v;
+  as.pliadverse = {};
+  as.plipropre = {};
+  as.pliadverse[static_cast<size_t>(code(C("8P")))] = 1;
+  as.plipropre[static_cast<size_t>(code(C("1C")))] = 1;
+  as.menesadverses = 1;
+  const uint32_t hautes = cartes({"7T", "8T", "7C", "8C", "7H"});
+  EXPECT_LT(explique(as, rien, prudent), 0.5 * explique(as, hautes, prudent));
 
   // All its choices spread evenly: every world alike.
   m.plancher = 1;
