@@ -211,10 +211,13 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
   for (uint32_t m = legaux; m; m &= m - 1) e.coups[e.n++] = premier(m);
   if (e.n == 1 && !toujours) return e;
 
+  // The opponent's past plays read: the worlds resampled by how well they
+  // explain them, or each weighed so, from a generator of its own.
+  const bool lire = r.candidats > 0 && !connu && !tous;
+  const ModeleAdverse modele = modelede(r);
+  HasardRapide lecteur(grainepour(v, graine) ^ 0x5bd1e995u);
   std::vector<MondePese> lus;
-  if (r.candidats > 0 && !connu && !tous) {
-    lus = mondeslus(v, in, nmondes, r.candidats, modelede(r), h);
-  }
+  if (lire && r.candidats > 1) lus = mondeslus(v, in, nmondes, r.candidats, modele, h);
   const int plis = finale ? JUSQUALAFIN : r.plis;
   auto recherche = std::make_unique<Recherche>();
   recherche->bonus = r.gain * ECHELLE;
@@ -254,6 +257,7 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
                               : tiremonde(v, in, h);
     double poids =
         vraisemblance(v, p, r.oubli) * (lus.empty() ? 1 : lus[static_cast<size_t>(w)].poids);
+    if (lire && r.candidats == 1) poids *= explication(v, p, modele, lecteur);
     if (poids <= 0) continue;
     recherche->nouveaumonde();
     if (r.lecture > 0 && !v.mene) poids *= lecturemenee(v, p, *recherche, r.lecture);

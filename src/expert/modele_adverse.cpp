@@ -184,7 +184,7 @@ std::vector<MondePese> mondeslus(const Vue& v, const Inconnues& in, int garder, 
     total += w.poids;
     tires.push_back(w);
   }
-  if (candidats <= 1 || total <= 0) return tires;
+  if (total <= 0) return tires;
   // Systematic resampling: garder evenly spaced marks over the weights.
   std::vector<MondePese> r;
   const double pas = total / garder;

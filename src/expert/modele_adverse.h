@@ -42,8 +42,7 @@ struct MondePese {
 };
 
 // `garder` worlds among `garder * candidats` drawn, resampled by
-// explication (each kept once with the number of times it was drawn as its
-// weight); with candidats 1, the worlds drawn weighed by it.
+// explication: each kept once, the number of times it was drawn its weight.
 std::vector<MondePese> mondeslus(const Vue& v, const Inconnues& in, int garder, int candidats,
                                  const ModeleAdverse& m, HasardRapide& h);
 

@@ -112,22 +112,17 @@ TEST(ExpertModeleAdverse, ResamplingKeepsAsManyWorldsAsAskedEachFittingTheView) 
   expert::Inconnues in;
   ASSERT_TRUE(expert::inconnues(v, in));
   const expert::ModeleAdverse m;
-  for (int candidats : {1, 6}) {
+  for (int candidats : {2, 6}) {
     HasardRapide h(11);
     const auto lus = expert::mondeslus(v, in, 50, candidats, m, h);
     double total = 0;
     for (const expert::MondePese& w : lus) {
       EXPECT_GT(w.poids, 0);
-      EXPECT_EQ(w.monde.main[0] & (in.cartes ^ ~0u), 0u) << "only cards the view cannot place";
+      EXPECT_EQ(w.monde.main[0] & ~in.cartes, 0u) << "only cards the view cannot place";
       EXPECT_EQ(expert::nombre(w.monde.main[0]), 5);
       total += w.poids;
     }
-    if (candidats == 1) {
-      EXPECT_EQ(lus.size(), 50u) << "each world drawn, weighed";
-    } else {
-      EXPECT_DOUBLE_EQ(total, 50) << "as many worlds as asked, counted with their repeats";
-      EXPECT_LE(lus.size(), 50u);
-    }
+    EXPECT_DOUBLE_EQ(total, 50) << "as many worlds as asked, counted with their repeats";
   }
 }
 
