@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "expert/cartes_bits.h"
+#include "expert/expert.h"
 #include "expert/modele_adverse.h"
 #include "expert/mondes.h"
 
@@ -124,6 +125,32 @@ TEST(ExpertModeleAdverse, ResamplingKeepsAsManyWorldsAsAskedEachFittingTheView) 
     }
     EXPECT_DOUBLE_EQ(total, 50) << "as many worlds as asked, counted with their repeats";
   }
+}
+
+TEST(ExpertModeleAdverse, EveryWayOfReadingStillGivesACard) {
+  expert::Vue v = dixlaisse();
+  v.main = {C("1C"), C("2C"), C("3C"), C("4C"), C("5C")};
+  v.joues = cartes({"7C", "2P"});
+  // No world explains it: the king of spades led to this trick without the
+  // mariage, the queen shown in the player's hand; and no floor.
+  expert::Vue mal = v;
+  mal.mene = false;
+  mal.tableadverse = code(C("6P"));
+  mal.pliadverse[static_cast<size_t>(code(C("6P")))] = 2;
+  mal.connuesadverses = cartes({"5P"});
+  expert::ModeleAdverse sur;
+  sur.plancher = 0;
+  EXPECT_EQ(explique(mal, cartes({"5P", "1P", "2T", "3T"}), sur), 0.0);
+  expert::Reglages r;
+  r.plancher = 0;
+  for (int candidats : {1, 5})
+    for (const expert::Vue& vue : {v, mal}) {
+      r.candidats = candidats;
+      const expert::Decision d = expert::decide(vue, 3, r);
+      EXPECT_GE(d.slot, 0) << candidats << " candidates";
+      EXPECT_LE(d.slot, 4);
+      EXPECT_FALSE(expert::juge(vue, 3, r).empty());
+    }
 }
 
 }  // namespace
