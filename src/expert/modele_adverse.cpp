@@ -83,7 +83,7 @@ double valeur(const Historique& hi, const ModeleAdverse& m, uint32_t main, int c
   if (hi.mene[static_cast<size_t>(t)]) {
     return v - m.brisque * points(c) - (s == atout ? m.atoutmene : 0);
   }
-  if (couleur(c) == atout) v -= m.atout;
+  if (s == atout) v -= m.atout;
   const int menee = hi.autre[static_cast<size_t>(t)];
   const int pts = points(menee) + points(c);
   return v + (gagnantpli(0, menee, c, atout) == 1 ? pts : -pts);
@@ -184,7 +184,12 @@ std::vector<MondePese> mondeslus(const Vue& v, const Inconnues& in, int garder, 
     total += w.poids;
     tires.push_back(w);
   }
-  if (total <= 0) return tires;
+  // Nothing it did explained: read nothing, rather than search no world.
+  if (total <= 0) {
+    tires.resize(static_cast<size_t>(garder));
+    for (MondePese& w : tires) w.poids = 1;
+    return tires;
+  }
   // Systematic resampling: garder evenly spaced marks over the weights.
   std::vector<MondePese> r;
   const double pas = total / garder;

@@ -141,6 +141,11 @@ TEST(ExpertModeleAdverse, EveryWayOfReadingStillGivesACard) {
   expert::ModeleAdverse sur;
   sur.plancher = 0;
   EXPECT_EQ(explique(mal, cartes({"5P", "1P", "2T", "3T"}), sur), 0.0);
+  expert::Inconnues in;
+  ASSERT_TRUE(expert::inconnues(mal, in));
+  HasardRapide h(5);
+  EXPECT_EQ(expert::mondeslus(mal, in, 50, 5, sur, h).size(), 50u)
+      << "nothing explained: the worlds drawn searched as if nothing were read";
   expert::Reglages r;
   r.plancher = 0;
   for (int candidats : {1, 5})
