@@ -87,7 +87,8 @@ struct Reglages {
   // The opponent's past plays read as a reasonable player's (modele_adverse.h).
   // Worlds drawn for each one searched, resampled by how well they explain
   // them (1: the worlds searched weighed by it instead; 0: not read). Both
-  // 5 and 1 won about a point a deal more on mirrored pairs, no more deals.
+  // 5 and 1 won a point or so a deal more on mirrored pairs where tuned,
+  // less on fresh seeds, and no more deals.
   // The model's weights below were fitted on the first Expert's plays.
   int candidats = 0;
   int temperature = 16;    // points
