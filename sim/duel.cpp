@@ -97,6 +97,16 @@ expert::Reglages reglagesessai() {
       if (nom == "hasardfeuille") r.hasardfeuille = v;
       if (nom == "cotes") r.cotes = v;
       if (nom == "force") r.force = v;
+      // Reading the opponent's past plays.
+      if (nom == "candidats") r.candidats = v;
+      if (nom == "temperature") r.temperature = v;
+      if (nom == "plancher") r.plancher = v;
+      if (nom == "coutatout") r.coutatout = v;
+      if (nom == "coutatoutmene") r.coutatoutmene = v;
+      if (nom == "risque") r.risque = v;
+      if (nom == "mariage") r.mariage = v;
+      if (nom == "histoires") r.histoires = v;
+      if (nom == "courant") r.courant = v;
     }
     i = j + 1;
   }

@@ -11,6 +11,7 @@
 #include "expert/cartes_bits.h"
 #include "expert/cotes.h"
 #include "expert/inference.h"
+#include "expert/modele_adverse.h"
 #include "expert/mondes.h"
 #include "expert/position.h"
 #include "expert/recherche.h"
@@ -213,6 +214,13 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
   for (uint32_t m = legaux; m; m &= m - 1) e.coups[e.n++] = premier(m);
   if (e.n == 1 && !toujours) return e;
 
+  // The opponent's past plays read: the worlds resampled by how well they
+  // explain them, or each weighed so, from a generator of its own.
+  const bool lire = r.candidats > 0 && !connu && !tous;
+  const ModeleAdverse modele = modelede(r);
+  HasardRapide lecteur(grainepour(v, graine) ^ 0x5bd1e995u);
+  std::vector<MondePese> lus;
+  if (lire && r.candidats > 1) lus = mondeslus(v, nmondes, r.candidats, modele, h, tire);
   const int plis = finale ? JUSQUALAFIN : r.plis;
   auto recherche = std::make_unique<Recherche>();
   recherche->bonus = r.gain * ECHELLE;
@@ -245,10 +253,15 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
     if (finale || etendue <= 0) return gagne(valeur) ? 1.0 : 0.0;
     return 0.5 * std::erfc(-signe * (depart + valeur) / (etendue * std::sqrt(2.0)));
   };
-  for (int w = 0; w < nmondes; ++w) {
-    Position p = tous ? mondes[static_cast<size_t>(w)] : w == 0 ? e.modele : tire();
-    double poids = vraisemblance(v, p, r.oubli);
+  for (int w = 0; w < (lus.empty() ? nmondes : static_cast<int>(lus.size())); ++w) {
+    Position p = !lus.empty() ? lus[static_cast<size_t>(w)].monde
+                 : tous       ? mondes[static_cast<size_t>(w)]
+                 : w == 0     ? e.modele
+                              : tire();
+    double poids =
+        vraisemblance(v, p, r.oubli) * (lus.empty() ? 1 : lus[static_cast<size_t>(w)].poids);
     if (r.cotes == 2 || (r.cotes && tous)) poids *= poidscote(v, in, p, cotes);
+    if (lire && r.candidats == 1) poids *= explication(v, p, modele, lecteur);
     if (poids <= 0) continue;
     recherche->nouveaumonde();
     if (r.lecture > 0 && !v.mene) poids *= lecturemenee(v, p, *recherche, r.lecture);

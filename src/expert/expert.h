@@ -91,6 +91,22 @@ struct Reglages {
   // worlds drawn alike and weighed by the odds, 1.0 % [-0.1, 2.1] (4 000).
   int cotes = 1;
   int force = 100;  // the share (%) of the model's log-odds taken: 60 lost 1.4 %, 150 no more
+
+  // The opponent's past plays read as a reasonable player's (modele_adverse.h).
+  // Worlds drawn for each one searched, resampled by how well they explain
+  // them (1: the worlds searched weighed by it instead; 0: not read). Both
+  // 5 and 1 won a point or so a deal more on mirrored pairs where tuned,
+  // less on fresh seeds, and no more deals.
+  // The model's weights below were fitted on the first Expert's plays.
+  int candidats = 0;
+  int temperature = 16;    // points
+  int plancher = 30;       // % of its choices spread evenly
+  int coutatout = 32;      // points, a trump spent to answer
+  int coutatoutmene = 20;  // points, a trump led
+  int risque = 700;        // % of the points of a card it leads, risked
+  int mariage = 15;        // points, a mariage that may still come given up
+  int histoires = 4;       // hands at the past tricks drawn per world
+  int courant = 1;         // the card it led to the current trick read too (0: not)
 };
 
 struct Decision {
