@@ -88,16 +88,11 @@ Indices indices(const Vue& v, const Inconnues& in, int k) {
 
   // Each trick's two cards, the opponent's and the side's, the current
   // trick's lead apart.
-  std::array<int, 18> adverse, propre;
-  adverse.fill(-1);
-  propre.fill(-1);
-  for (int c = 0; c < 32; ++c) {
-    const int a = v.pliadverse[static_cast<size_t>(c)], b = v.plipropre[static_cast<size_t>(c)];
-    if (a > 0 && a < 18) adverse[static_cast<size_t>(a)] = c;
-    if (b > 0 && b < 18) propre[static_cast<size_t>(b)] = c;
-  }
-  if (!v.mene && v.nbplis + 1 < 18) adverse[static_cast<size_t>(v.nbplis + 1)] = v.tableadverse;
-  const int dernier = v.mene ? v.nbplis : v.nbplis + 1;
+  std::array<int8_t, 17> adverse = cartesparpli(v.pliadverse, v.nbplis);
+  const std::array<int8_t, 17> propre = cartesparpli(v.plipropre, v.nbplis);
+  if (!v.mene && v.nbplis + 1 <= 16)
+    adverse[static_cast<size_t>(v.nbplis + 1)] = static_cast<int8_t>(v.tableadverse);
+  const int dernier = std::min(v.mene ? v.nbplis : v.nbplis + 1, 16);
   for (int t = 1; t <= dernier; ++t) {
     const int a = adverse[static_cast<size_t>(t)];
     if (a < 0) continue;

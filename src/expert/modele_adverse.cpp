@@ -29,15 +29,9 @@ struct Historique {
 Historique historique(const Vue& v) {
   Historique r;
   r.nbplis = std::min(v.nbplis, 16);
-  r.sienne.fill(-1);
-  r.autre.fill(-1);
+  r.sienne = cartesparpli(v.pliadverse, r.nbplis);
+  r.autre = cartesparpli(v.plipropre, r.nbplis);
   const int adv = 1 - v.camp;
-  for (int k = 0; k < 32; ++k) {
-    const int t = v.pliadverse[static_cast<size_t>(k)];
-    if (t >= 1 && t <= r.nbplis) r.sienne[static_cast<size_t>(t)] = static_cast<int8_t>(k);
-    const int u = v.plipropre[static_cast<size_t>(k)];
-    if (u >= 1 && u <= r.nbplis) r.autre[static_cast<size_t>(u)] = static_cast<int8_t>(k);
-  }
   for (int t = 2; t <= 16; ++t) {
     const size_t i = static_cast<size_t>(t);
     r.avant[i] = r.avant[i - 1] | bit(r.sienne[i - 1]) | bit(r.autre[i - 1]);

@@ -76,6 +76,16 @@ Vue vuede(const Jeu& jeu, int camp) {
   return v;
 }
 
+std::array<int8_t, 17> cartesparpli(const std::array<int8_t, 32>& pli, int jusqua) {
+  std::array<int8_t, 17> r;
+  r.fill(-1);
+  for (int k = 0; k < 32; ++k) {
+    const int t = pli[static_cast<size_t>(k)];
+    if (t >= 1 && t <= jusqua && t <= 16) r[static_cast<size_t>(t)] = static_cast<int8_t>(k);
+  }
+  return r;
+}
+
 bool inconnues(const Vue& v, Inconnues& r) {
   uint32_t mienne = 0;
   int n = 0;

@@ -45,6 +45,10 @@ struct Vue {
 // The view of side camp (0 the player, 1 the computer) of the game as it stands.
 Vue vuede(const Jeu& jeu, int camp);
 
+// From pliadverse or plipropre, the card put down at each trick 1 .. jusqua
+// (index 0 unused; -1 where none was).
+std::array<int8_t, 17> cartesparpli(const std::array<int8_t, 32>& pli, int jusqua);
+
 // Cards still face down in the stock, the turned-up card apart.
 inline int cartesfacebas(int indexpioche) { return indexpioche <= 31 ? 32 - indexpioche : 0; }
 // The turned-up card still lies on the table.
