@@ -11,8 +11,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <string_view>
 #include <thread>
 
@@ -228,6 +230,43 @@ TEST_F(SonSdlTest, AnEffectInTheDevicesFormatOrNotPlaysAndIsCut) {
         << "the long effect was cut, the short one is over";
   }
   EXPECT_FALSE(son.completcharge());
+}
+
+// What the device is given, written out by SDL's disk driver: an effect in
+// the device's format comes out sample for sample as in its file, before
+// and after chunks the player has to step over (one of odd length, padded).
+TEST_F(SonSdlTest, AnEffectInTheDevicesFormatComesOutAsItsSamples) {
+  const std::string simple = wavsinus(0.3, 44100, 2);
+  const std::string donnees = simple.substr(44);
+  std::string avecliste = simple;
+  avecliste.insert(36, std::string("LIST\3\0\0\0abc\0", 12));
+  std::string apresfin = simple + std::string("junk\4\0\0\0\1\2\3\4", 12);
+  for (const auto& [nom, octets] :
+       {std::pair{"simple.WAV", simple}, {"liste.WAV", avecliste}, {"apres.WAV", apresfin}}) {
+    SCOPED_TRACE(nom);
+    ecris(nom, octets);
+    const std::string sortie = (dossier.chemin() / "sortie.raw").string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", sortie.c_str(), 1);
+    {
+      SonSdl son(TARVINE_MODULE_AUDIO);
+      son.jouerson(nom);
+      son.attendscommandes();
+      ASSERT_TRUE(son.peripheriqueouvert());
+      EXPECT_TRUE(attendsque([&son] { return !son.effetencours(); }, 20s));
+    }
+    std::ifstream f(sortie, std::ios::binary);
+    const std::string ecrit((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const std::size_t ou = ecrit.find(donnees);
+    ASSERT_NE(ou, std::string::npos);
+    const auto silence = [](auto debut, auto fin) {
+      return std::all_of(debut, fin, [](char c) { return c == '\0'; });
+    };
+    EXPECT_TRUE(silence(ecrit.begin(), ecrit.begin() + static_cast<std::ptrdiff_t>(ou)));
+    EXPECT_TRUE(
+        silence(ecrit.begin() + static_cast<std::ptrdiff_t>(ou + donnees.size()), ecrit.end()))
+        << "nothing but silence after the samples";
+  }
 }
 
 TEST_F(SonSdlTest, AMissingOrBrokenFileOpensNothingAndTheNextOnePlays) {
