@@ -17,6 +17,8 @@
 #include "history/module_historien.h"
 #include "modules/module.h"
 #include "settings/fichier_options.h"
+#include "settings/premier_lancement.h"
+#include "settings/reglages.h"
 #include "sound/son_sdl.h"
 #include "table/f_tarvine.h"
 #include "ui/icones_differees.h"
@@ -38,8 +40,10 @@ constexpr auto ATTENTE_ICF = std::chrono::seconds(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Meanwhile, the font list is read.
+  // Meanwhile, the font list is read, and on a first start the settings
+  // file is written.
   const tarvine::PolicesEnAvance polices;
+  tarvine::premierlancementenavance(tarvine::FICHIER_ICF);
   tarvine::platesformes();
   tarvine::finsurfatale({});
   QApplication app(argc, argv);

@@ -341,8 +341,10 @@ void razstats(Jeu& jeu) {
   ecrit(jeu, lignes);
 }
 
-void creeicf(Jeu& jeu, std::initializer_list<std::pair<int, int16_t>> valeurs) {
-  if (jeu.fichiericf.empty()) return;
+namespace {
+
+std::vector<std::pair<int, icf::Ligne>> lignesfraiches(
+    std::initializer_list<std::pair<int, int16_t>> valeurs) {
   std::vector<std::pair<int, icf::Ligne>> lignes;
   for (const auto& l : FICHIERFRAIS) {
     int16_t valeur = l.valeur;
@@ -350,7 +352,32 @@ void creeicf(Jeu& jeu, std::initializer_list<std::pair<int, int16_t>> valeurs) {
       if (n == l.numero) valeur = v;
     lignes.emplace_back(l.numero, icf::Ligne{icf::nomfixe(l.nom), valeur});
   }
-  ecrit(jeu, lignes);
+  return lignes;
+}
+
+}  // namespace
+
+void creeicf(Jeu& jeu, std::initializer_list<std::pair<int, int16_t>> valeurs) {
+  if (jeu.fichiericf.empty()) return;
+  ecrit(jeu, lignesfraiches(valeurs));
+}
+
+bool creeicfseul(const std::string& fichier,
+                 std::initializer_list<std::pair<int, int16_t>> valeurs) {
+  if (fichier.empty()) return false;
+  icf::Verrou verrou(fichier, icf::Verrou::Exclusif);
+  std::error_code erreur;
+  if (!verrou.tenu() || std::filesystem::exists(fichier, erreur) || erreur) return false;
+  icf::nettoie(fichier);
+  // Written as ecrit writes them: in record order.
+  std::vector<std::pair<int, icf::Ligne>> lignes = lignesfraiches(valeurs);
+  std::sort(lignes.begin(), lignes.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  return icf::ecrire(fichier, lignes);
+}
+
+void apresicfcree(Jeu& jeu) {
+  for (int n : LIGNESSTATS) jeu.statsicf[n] = statistique(jeu, n);
 }
 
 void ecritniveau(Jeu& jeu, int16_t niveau) {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "engine/jeu.h"
@@ -51,6 +52,13 @@ void razstats(Jeu& jeu);
 // Writes a fresh file: records 1..5 and 7..20 with their names and first
 // values, or the values given (record number, value) in place of those.
 void creeicf(Jeu& jeu, std::initializer_list<std::pair<int, int16_t>> valeurs = {});
+// The same fresh file without a game, for a thread of its own: written only
+// when there is no file yet and its lock is free at once, after removing what
+// stopped writes left beside it. True when it was written; the game then
+// takes it as creeicf's with apresicfcree (nothing is waiting to be stored).
+bool creeicfseul(const std::string& fichier,
+                 std::initializer_list<std::pair<int, int16_t>> valeurs);
+void apresicfcree(Jeu& jeu);
 
 // Stores a level in record 4, keeping the record's name.
 void ecritniveau(Jeu& jeu, int16_t niveau);

@@ -13,6 +13,9 @@
 
 namespace tarvine {
 
+// The configuration file's name in the game directory.
+inline constexpr const char* FICHIER_ICF = "tarvine.icf";
+
 struct Reglages {
   int16_t niveau = 1;
   int16_t attentepli = 2;
@@ -53,7 +56,7 @@ struct Reglages {
   // The configuration file, relative to the working directory. Empty: the
   // game runs without one and the settings stay as they are in memory (the
   // tests of the other parts of the game start that way).
-  std::string fichiericf = "tarvine.icf";
+  std::string fichiericf = FICHIER_ICF;
   // The names last read from each record of the file, by record number.
   std::array<std::string, 22> nomsicf{};
   // Whether the player has been told in this run that the file cannot be

@@ -51,6 +51,7 @@ class FichierReglagesTest : public QObject {
     dossier_.reset();
     dossier_ = std::make_unique<test::DossierTemporaire>();
   }
+  void premierlancement_data();
   void premierlancement();
   void erreurditeunefois();
 
@@ -58,7 +59,16 @@ class FichierReglagesTest : public QObject {
   std::unique_ptr<test::DossierTemporaire> dossier_;
 };
 
+// The first file written by the game itself, or ahead on a thread of its
+// own as the programs do, with the same result.
+void FichierReglagesTest::premierlancement_data() {
+  QTest::addColumn<bool>("enavance");
+  QTest::newRow("by the game") << false;
+  QTest::newRow("ahead") << true;
+}
+
 void FichierReglagesTest::premierlancement() {
+  QFETCH(bool, enavance);
   // A program stopped in the middle of a write left its temporary file.
   const pid_t fini = fork();
   if (fini == 0) _exit(0);
@@ -73,6 +83,7 @@ void FichierReglagesTest::premierlancement() {
   QVERIFY(inotify_add_watch(veille, ".", IN_MOVED_TO | IN_CLOSE_WRITE) >= 0);
   test::Table t;
   t.jeu.fichiericf = "tarvine.icf";
+  if (enavance) premierlancementenavance(t.jeu.fichiericf);
   tarvine::premierlancement(t.jeu);
   QCOMPARE(ecritures(veille, "tarvine.icf"), 1);
   QVERIFY(!QFile::exists(reste));
@@ -87,6 +98,7 @@ void FichierReglagesTest::premierlancement() {
   QCOMPARE(l[6].nom, icf::nomfixe(""));
 
   // A later start leaves the file alone.
+  if (enavance) premierlancementenavance(t.jeu.fichiericf);
   tarvine::premierlancement(t.jeu);
   QCOMPARE(ecritures(veille, "tarvine.icf"), 0);
   close(veille);
