@@ -82,13 +82,18 @@ QPixmap CacheImages::fond(const std::string& fichier, std::array<int, 2> largeur
   QSize voulue;
   if (taille.isValid() && std::abs(voulu - rapport) > 1e-9)
     voulue = (QSizeF(taille) * (voulu / rapport)).toSize();
+  // Drawn at its own size under the table, it is kept in three bytes a
+  // pixel; the larger one that covers a larger window is scaled first.
+  const bool compact = agrandi == 1 && taille.isValid();
   QImage image;
   for (const QString& source : grandes_.sources(q(fichier), voulu)) {
-    image = lireimage(source, voulue);
+    image = lireimage(source, voulue, compact);
     if (!image.isNull()) break;
   }
   if (image.isNull()) return {};
-  QPixmap p = QPixmap::fromImage(std::move(image));
+  const Qt::ImageConversionFlags tel =
+      image.format() == QImage::Format_RGB888 ? Qt::NoFormatConversion : Qt::AutoColor;
+  QPixmap p = QPixmap::fromImage(std::move(image), tel);
   if (p.isNull()) return {};
   p.setDevicePixelRatio(voulue.isValid() ? dpr_ : rapport / (zoom_ * agrandi));
   return p;

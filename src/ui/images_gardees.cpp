@@ -62,10 +62,14 @@ bool formatgarde(qint32 f) {
   }
 }
 
-QString nomentree(const SourceImage& s, Genre genre, QSize voulue) {
+// format: the format the reader asked the pixels in (a picture kept in fewer
+// bytes), else invalid: each has an entry of its own.
+QString nomentree(const SourceImage& s, Genre genre, QSize voulue,
+                  QImage::Format format = QImage::Format_Invalid) {
   QCryptographicHash h(QCryptographicHash::Sha1);
   h.addData(QByteArray::number(VERSION) + ' ' + QByteArray::number(genre) + ' ' +
             QByteArray::number(voulue.width()) + 'x' + QByteArray::number(voulue.height()) + ' ');
+  if (format != QImage::Format_Invalid) h.addData("f" + QByteArray::number(format) + ' ');
   h.addData(s.chemin);
   return dossierimagesgardees() + '/' + QString::fromLatin1(h.result().toHex()) + ".img";
 }
@@ -106,8 +110,10 @@ struct Descripteur {
 // Opens the entry and checks everything but the pixels: the same source, the
 // same size asked for, a picture of sane dimensions and a file of exactly the
 // length they need. Leaves the descriptor at the pixels.
-bool ouvre(Descripteur& d, Entete& e, const SourceImage& s, Genre genre, QSize voulue) {
-  d.fd = ::open(QFile::encodeName(nomentree(s, genre, voulue)).constData(), O_RDONLY | O_CLOEXEC);
+bool ouvre(Descripteur& d, Entete& e, const SourceImage& s, Genre genre, QSize voulue,
+           QImage::Format format = QImage::Format_Invalid) {
+  d.fd = ::open(QFile::encodeName(nomentree(s, genre, voulue, format)).constData(),
+                O_RDONLY | O_CLOEXEC);
   if (d.fd < 0) return false;
   struct stat st;
   if (::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
@@ -139,7 +145,8 @@ void ecrit(const QString& nom, const Entete& e, const QByteArray& chemin, const 
   if (f.commit()) elagueimagesgardees(QFileInfo(nom).path(), TAILLE_DOSSIER);
 }
 
-void garde(const SourceImage& s, Genre genre, QSize voulue, const QImage& image, QSize taille) {
+void garde(const SourceImage& s, Genre genre, QSize voulue, const QImage& image, QSize taille,
+           QImage::Format format = QImage::Format_Invalid) {
   if (!s.valide()) return;
   const qint64 maintenant = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                 std::chrono::system_clock::now().time_since_epoch())
@@ -152,7 +159,7 @@ void garde(const SourceImage& s, Genre genre, QSize voulue, const QImage& image,
     e.ligne = static_cast<qint32>(image.bytesPerLine());
     e.format = image.format();
   }
-  const QString nom = nomentree(s, genre, voulue);
+  const QString nom = nomentree(s, genre, voulue, format);
   if (QCoreApplication::instance())
     QThreadPool::globalInstance()->start(
         [nom, e, chemin = s.chemin, image] { ecrit(nom, e, chemin, image); });
@@ -180,24 +187,24 @@ QString dossierimagesgardees() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/tarvine";
 }
 
-QImage imagegardee(const SourceImage& s, QSize voulue) {
+QImage imagegardee(const SourceImage& s, QSize voulue, QImage::Format format) {
   if (!s.valide()) return {};
   Descripteur d{-1};
   Entete e;
-  if (!ouvre(d, e, s, PIXELS, voulue)) return {};
+  if (!ouvre(d, e, s, PIXELS, voulue, format)) return {};
   QImage image(e.largeur, e.hauteur, static_cast<QImage::Format>(e.format));
   if (image.isNull() || image.bytesPerLine() != e.ligne) return {};
   if (!litout(d.fd, reinterpret_cast<char*>(image.bits()), image.sizeInBytes())) return {};
   return image;
 }
 
-void gardeimage(const SourceImage& s, QSize voulue, const QImage& image) {
+void gardeimage(const SourceImage& s, QSize voulue, const QImage& image, QImage::Format format) {
   // Only what a reading gives back exactly: plain formats, no colour space
   // to convert from.
   if (image.isNull() || !formatgarde(image.format()) || image.colorSpace().isValid() ||
       image.devicePixelRatio() != 1)
     return;
-  garde(s, PIXELS, voulue, image, image.size());
+  garde(s, PIXELS, voulue, image, image.size(), format);
 }
 
 QSize taillegardee(const SourceImage& s) {

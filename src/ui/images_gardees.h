@@ -28,12 +28,16 @@ struct SourceImage {
 QString dossierimagesgardees();
 
 // The pixels kept for the source at the size asked for (an invalid size: the
-// picture's own); a null image when there are none that match.
-QImage imagegardee(const SourceImage& source, QSize voulue);
+// picture's own); a null image when there are none that match. A format
+// given: the pixels kept when that format was asked for, under an entry of
+// their own.
+QImage imagegardee(const SourceImage& source, QSize voulue,
+                   QImage::Format format = QImage::Format_Invalid);
 // Keeps them (on a thread when the application runs). Nothing is kept of a
 // file changed in the last seconds: a change within the same tick of the
 // file system's clock could not be told from it.
-void gardeimage(const SourceImage& source, QSize voulue, const QImage& image);
+void gardeimage(const SourceImage& source, QSize voulue, const QImage& image,
+                QImage::Format format = QImage::Format_Invalid);
 
 // The size the picture's header gives, as kept; invalid when none is kept.
 QSize taillegardee(const SourceImage& source);

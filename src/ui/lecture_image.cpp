@@ -18,11 +18,12 @@ QSize tailleimage(const QString& fichier) {
   return t;
 }
 
-QImage lireimage(const QString& fichier, QSize voulue) {
+QImage lireimage(const QString& fichier, QSize voulue, bool compact) {
   if (!fichierordinaire(fichier)) return {};
   // The pixels of an earlier start, when the file is as it was then.
   const SourceImage source = SourceImage::de(fichier);
-  if (QImage gardee = imagegardee(source, voulue); !gardee.isNull()) return gardee;
+  const QImage::Format format = compact ? QImage::Format_RGB888 : QImage::Format_Invalid;
+  if (QImage gardee = imagegardee(source, voulue, format); !gardee.isNull()) return gardee;
   // The header's size, read before any pixel by a reader of its own; the
   // decoder's own limit stays as a second guard for formats that cannot tell
   // their size beforehand.
@@ -39,7 +40,9 @@ QImage lireimage(const QString& fichier, QSize voulue) {
   if (image.isNull()) return {};
   if (voulue.isValid() && image.size() != voulue)
     image = image.scaled(voulue, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  gardeimage(source, voulue, image);
+  if (compact && !image.hasAlphaChannel() && image.depth() == 32)
+    image.convertTo(QImage::Format_RGB888);
+  gardeimage(source, voulue, image, format);
   return image;
 }
 

@@ -16,7 +16,11 @@ inline constexpr qint64 PIXELSMAX = 50'000'000;
 // when the file is missing, not a regular file, unreadable or claims more
 // than PIXELSMAX pixels. The pixels an earlier start decoded from the same
 // file at the same size are read back instead (ui/images_gardees.h).
-QImage lireimage(const QString& fichier, QSize voulue = {});
+// compact: an opaque picture comes in three bytes a pixel
+// (QImage::Format_RGB888) instead of four, the same colours; for a large
+// picture drawn at its own size, which a paint then copies as it would the
+// other.
+QImage lireimage(const QString& fichier, QSize voulue = {}, bool compact = false);
 
 // The size a picture file's header gives (kept between starts, like the
 // pictures themselves: ui/images_gardees.h); invalid when it cannot be read.

@@ -145,7 +145,10 @@ void CacheImagesTest::fond() {
   QCOMPARE(p.deviceIndependentSize().toSize(), (QSizeF(600, 446) * zoom).toSize());
   QCOMPARE(p.devicePixelRatio(), dpr);
   const QSize voulue = (QSizeF(1200, 892) * (zoom * dpr / 2)).toSize();
-  QVERIFY(p.toImage() == pixels(lireimage(source, voulue == QSize(1200, 892) ? QSize() : voulue)));
+  // Kept in three bytes a pixel, the colours of the picture read as any other.
+  QCOMPARE(p.toImage().format(), QImage::Format_RGB888);
+  QVERIFY(p.toImage().convertToFormat(QImage::Format_RGB32) ==
+          pixels(lireimage(source, voulue == QSize(1200, 892) ? QSize() : voulue)));
 }
 
 QTEST_MAIN(CacheImagesTest)
