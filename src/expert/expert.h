@@ -107,6 +107,12 @@ struct Reglages {
   int mariage = 15;        // points, a mariage that may still come given up
   int histoires = 4;       // hands at the past tricks drawn per world
   int courant = 1;         // the card it led to the current trick read too (0: not)
+
+  // The candidate worlds read by a model of the Expert's own play instead (jeu_adverse.h).
+  int jeu = 0;           // 1: that model (with candidats > 1), 0: the one above
+  int plancherjeu = 75;  // % of its choices spread evenly
+  int histoiresjeu = 8;  // hands at the past tricks drawn per world (0: the current lead alone)
+  int plancherlu = 10;   // the same share for the card it led to the current trick
 };
 
 struct Decision {
