@@ -97,14 +97,15 @@ struct Reglages {
   // them (1: the worlds searched weighed by it instead; 0: not read). Both
   // 5 and 1 won a point or so a deal more on mirrored pairs where tuned,
   // less on fresh seeds, and no more deals.
-  // The model's weights below were fitted on the first Expert's plays.
+  // The model's weights below were fitted on the Expert's deals against
+  // itself, by the likelihood of the true hand over worlds drawn by the odds.
   int candidats = 0;
-  int temperature = 16;    // points
-  int plancher = 30;       // % of its choices spread evenly
-  int coutatout = 32;      // points, a trump spent to answer
-  int coutatoutmene = 20;  // points, a trump led
-  int risque = 700;        // % of the points of a card it leads, risked
-  int mariage = 15;        // points, a mariage that may still come given up
+  int temperature = 7;     // points
+  int plancher = 80;       // % of its choices spread evenly
+  int coutatout = 4;       // points, a trump spent to answer
+  int coutatoutmene = 48;  // points, a trump led
+  int risque = 155;        // % of the points of a card it leads, risked
+  int mariage = 10;        // points, a mariage that may still come given up
   int histoires = 4;       // hands at the past tricks drawn per world
   int courant = 1;         // the card it led to the current trick read too (0: not)
 
