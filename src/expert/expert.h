@@ -110,6 +110,8 @@ struct Reglages {
   int courant = 1;         // the card it led to the current trick read too (0: not)
 
   // The candidate worlds read by a model of the Expert's own play instead (jeu_adverse.h).
+  // With force=75 it reads a fifth more of the true hand than the odds alone, and won
+  // 0.2 % [-0.7, 1.0] more of the decided deals over 8 000 pairs: off.
   int jeu = 0;           // 1: that model (with candidats > 1), 0: the one above
   int plancherjeu = 75;  // % of its choices spread evenly
   int histoiresjeu = 8;  // hands at the past tricks drawn per world (0: the current lead alone)
