@@ -110,15 +110,30 @@ TEST(ExpertJeuAdverse, ResamplingKeepsAsManyWorldsAsAskedAndTheExpertStillPlays)
     }
     EXPECT_DOUBLE_EQ(total, 50) << "as many worlds as asked, counted with their repeats";
   }
+  // No world explains it: the king of spades led without the mariage, the
+  // queen shown in the player's hand; and nothing spread evenly.
+  expert::Vue mal = v;
+  mal.main = {C("1T"), C("2T"), C("3T"), C("4T"), C("1C")};
+  mal.tableadverse = K("6P");
+  mal.connuesadverses = cartes({"5P"});
+  EXPECT_EQ(explique(mal, cartes({"5P", "1P", "2C", "3C"}), 0, 4), 0.0);
+  ASSERT_TRUE(expert::inconnues(mal, in));
+  HasardRapide h(5);
+  const auto lus =
+      expert::mondesjeu(mal, 50, 5, 0, 0, 4, h, [&] { return expert::tiremonde(mal, in, h); });
+  EXPECT_EQ(lus.size(), 50u)
+      << "nothing explained: the worlds drawn searched as if nothing were read";
   expert::Reglages r;
   r.candidats = 5;
   r.jeu = 1;
   r.plancherjeu = 0;
   r.plancherlu = 0;
-  const expert::Decision d = expert::decide(v, 3, r);
-  EXPECT_GE(d.slot, 0);
-  EXPECT_LE(d.slot, 4);
-  EXPECT_FALSE(expert::juge(v, 3, r).empty());
+  for (const expert::Vue& vue : {v, mal}) {
+    const expert::Decision d = expert::decide(vue, 3, r);
+    EXPECT_GE(d.slot, 0);
+    EXPECT_LE(d.slot, 4);
+    EXPECT_FALSE(expert::juge(vue, 3, r).empty());
+  }
 }
 
 }  // namespace
