@@ -107,6 +107,10 @@ expert::Reglages reglagesessai() {
       if (nom == "mariage") r.mariage = v;
       if (nom == "histoires") r.histoires = v;
       if (nom == "courant") r.courant = v;
+      if (nom == "jeu") r.jeu = v;
+      if (nom == "plancherjeu") r.plancherjeu = v;
+      if (nom == "histoiresjeu") r.histoiresjeu = v;
+      if (nom == "plancherlu") r.plancherlu = v;
     }
     i = j + 1;
   }
@@ -160,14 +164,33 @@ void notecotes(const Jeu& jeu, int camp) {
   }
 }
 
+// With TARVINE_LECTURE=FILE, each view of the new Expert while the stock
+// lasts and the opponent's true hand, raw, for fitting a reading of its play.
+std::ofstream* lecture = nullptr;
+
+void notelecture(const Jeu& jeu, int camp, int slot) {
+  const expert::Vue v = expert::vuede(jeu, camp);
+  expert::Inconnues in;
+  if (!expert::talonsurtable(v.indexpioche) || !expert::inconnues(v, in) || in.dansmainadverse == 0)
+    return;
+  const uint32_t vraie = mondevrai(jeu, camp).main[1 - v.camp];
+  lecture->write(reinterpret_cast<const char*>(&v), sizeof v);
+  lecture->write(reinterpret_cast<const char*>(&vraie), sizeof vraie);
+  const int jouee = slot >= 0 && !v.main[slot].vide() ? expert::code(v.main[slot]) : -1;
+  lecture->write(reinterpret_cast<const char*>(&jouee), sizeof jouee);
+}
+
 int slotde(const Jeu& jeu, Sorte s, int camp) {
   static const expert::Reglages essai = reglagesessai();
   if (echantillons) echantillonne(jeu, camp);
   const expert::Vue v = expert::vuede(jeu, camp);
   switch (s) {
-    case Sorte::Expert:
+    case Sorte::Expert: {
       if (cotes) notecotes(jeu, camp);
-      return expert::decide(v, jeu.graineexpert, essai).slot;
+      const int slot = expert::decide(v, jeu.graineexpert, essai).slot;
+      if (lecture) notelecture(jeu, camp, slot);
+      return slot;
+    }
     case Sorte::Expert1:
       return expert1::decide(v, jeu.graineexpert).slot;
     case Sorte::Voyant:
@@ -290,6 +313,11 @@ int duel(const OptionsDuel& o, std::ostream& out, std::ostream& err) {
   if (const char* f = std::getenv("TARVINE_COTES")) {
     fichiercotes.open(f);
     cotes = &fichiercotes;
+  }
+  std::ofstream fichierlecture;
+  if (const char* f = std::getenv("TARVINE_LECTURE")) {
+    fichierlecture.open(f, std::ios::binary);
+    lecture = &fichierlecture;
   }
   std::vector<double> duree[2];
   long gagnees[3] = {0, 0, 0};  // a, b, draws

@@ -11,6 +11,7 @@
 #include "expert/cartes_bits.h"
 #include "expert/cotes.h"
 #include "expert/inference.h"
+#include "expert/jeu_adverse.h"
 #include "expert/modele_adverse.h"
 #include "expert/mondes.h"
 #include "expert/position.h"
@@ -220,7 +221,10 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
   const ModeleAdverse modele = modelede(r);
   HasardRapide lecteur(grainepour(v, graine) ^ 0x5bd1e995u);
   std::vector<MondePese> lus;
-  if (lire && r.candidats > 1) lus = mondeslus(v, nmondes, r.candidats, modele, h, tire);
+  if (lire && r.candidats > 1)
+    lus = r.jeu ? mondesjeu(v, nmondes, r.candidats, r.plancherjeu / 100.0, r.plancherlu / 100.0,
+                            r.histoiresjeu, h, tire)
+                : mondeslus(v, nmondes, r.candidats, modele, h, tire);
   const int plis = finale ? JUSQUALAFIN : r.plis;
   auto recherche = std::make_unique<Recherche>();
   recherche->bonus = r.gain * ECHELLE;

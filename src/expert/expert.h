@@ -97,16 +97,25 @@ struct Reglages {
   // them (1: the worlds searched weighed by it instead; 0: not read). Both
   // 5 and 1 won a point or so a deal more on mirrored pairs where tuned,
   // less on fresh seeds, and no more deals.
-  // The model's weights below were fitted on the first Expert's plays.
+  // The model's weights below were fitted on the Expert's deals against
+  // itself, by the likelihood of the true hand over worlds drawn by the odds.
   int candidats = 0;
-  int temperature = 16;    // points
-  int plancher = 30;       // % of its choices spread evenly
-  int coutatout = 32;      // points, a trump spent to answer
-  int coutatoutmene = 20;  // points, a trump led
-  int risque = 700;        // % of the points of a card it leads, risked
-  int mariage = 15;        // points, a mariage that may still come given up
+  int temperature = 7;     // points
+  int plancher = 80;       // % of its choices spread evenly
+  int coutatout = 4;       // points, a trump spent to answer
+  int coutatoutmene = 48;  // points, a trump led
+  int risque = 155;        // % of the points of a card it leads, risked
+  int mariage = 10;        // points, a mariage that may still come given up
   int histoires = 4;       // hands at the past tricks drawn per world
   int courant = 1;         // the card it led to the current trick read too (0: not)
+
+  // The candidate worlds read by a model of the Expert's own play instead (jeu_adverse.h).
+  // With force=75 it reads a fifth more of the true hand than the odds alone, and won
+  // 0.2 % [-0.7, 1.0] more of the decided deals over 8 000 pairs: off.
+  int jeu = 0;           // 1: that model (with candidats > 1), 0: the one above
+  int plancherjeu = 75;  // % of its choices spread evenly
+  int histoiresjeu = 8;  // hands at the past tricks drawn per world (0: the current lead alone)
+  int plancherlu = 10;   // the same share for the card it led to the current trick
 };
 
 struct Decision {
