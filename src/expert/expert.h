@@ -12,6 +12,8 @@
 
 namespace tarvine::expert {
 
+struct Reseau;
+
 // Why the Expert chose its card, for the hint's caption.
 enum class Raison {
   Aucune,
@@ -107,6 +109,10 @@ struct Reglages {
   int mariage = 15;        // points, a mariage that may still come given up
   int histoires = 4;       // hands at the past tricks drawn per world
   int courant = 1;         // the card it led to the current trick read too (0: not)
+
+  // The evaluation while the stock lasts weighed by a network (expert/reseau.h).
+  int reseau = 0;                       // 1: the network instead of the traits' sum
+  const Reseau* poidsreseau = nullptr;  // its weights (nullptr: those fitted, reseauajuste())
 };
 
 struct Decision {
