@@ -8,12 +8,14 @@
 // by a logistic fit are given on those beside the traits' weighted sum in use.
 //
 //   ajuste-reseau [--cachees 16] [--epoques 30] [--pas 0.002] [--l2 1e-5]
-//                 [--sans-melange] [--sans-cartes] [--sortie FILE] [--cpp FILE]
+//                 [--sans-melange] [--sans-cartes] [--traits-seuls]
+//                 [--sortie FILE] [--cpp FILE]
 //                 POSITIONS...
 //
 // Each position is learnt with its plain suits in an order drawn anew each
 // time (--sans-melange: as played); --sans-cartes keeps the cards and the
-// announcements made out of the hidden units (the linear part still reads them).
+// announcements made out of the hidden units (the linear part still reads
+// them), --traits-seuls out of the whole network.
 // --sortie writes the weights for TARVINE_RESEAU, --cpp the array of
 // src/expert/reseau_poids.cpp.
 
@@ -198,7 +200,7 @@ void ecritcpp(const std::string& fichier, const std::string& poids) {
 
 int main(int argc, char** argv) {
   int h = 16, epoques = 30;
-  bool melanges = true, cartes = true;
+  bool melanges = true, cartes = true, traitsseuls = false;
   double pas = 0.002, l2 = 1e-5;
   std::string sortie, cpp;
   std::vector<std::string> fichiers;
@@ -221,6 +223,8 @@ int main(int argc, char** argv) {
       l2 = std::stod(suivant());
     else if (a == "--sortie")
       sortie = suivant();
+    else if (a == "--traits-seuls")
+      traitsseuls = true, cartes = false;
     else if (a == "--sans-cartes")
       cartes = false;
     else if (a == "--sans-melange")
@@ -284,6 +288,8 @@ int main(int argc, char** argv) {
         m.w[m.entree(i, j)] = 0;
         fixe[m.entree(i, j)] = 1;
       }
+  if (traitsseuls)
+    for (int i = NB_DENSES; i < NB_ENTREES - 12; ++i) fixe[m.lineaire(i)] = 1;
 
   std::vector<double> g(m.taille()), m1(m.taille()), m2(m.taille());
   const double b1 = 0.9, b2 = 0.999;

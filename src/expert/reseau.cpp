@@ -47,28 +47,40 @@ Entrees entrees(const Position& p) {
   return e;
 }
 
-float sortiereseau(const Entrees& x, const Reseau& r) {
+namespace {
+
+// The hidden units counted N at a time (the weights past r.cachees are 0),
+// which the compiler turns into vector operations.
+template <int N>
+float sortie(const Entrees& x, const Reseau& r) {
   std::array<float, MAX_CACHEES> h = r.biais;
   float v = r.constante;
-  const int n = r.cachees;
   const Traits& poids = poidsevaluation();
   for (int i = 0; i < NB_DENSES; ++i) {
     const float xi = x.denses[static_cast<size_t>(i)];
     if (xi == 0) continue;
     const auto& w = r.entree[static_cast<size_t>(i)];
-    for (int j = 0; j < n; ++j) h[static_cast<size_t>(j)] += xi * w[static_cast<size_t>(j)];
+    for (int j = 0; j < N; ++j) h[static_cast<size_t>(j)] += xi * w[static_cast<size_t>(j)];
     v += xi *
          (r.lineaire[static_cast<size_t>(i)] + static_cast<float>(poids[static_cast<size_t>(i)]));
   }
   for (int a = 0; a < x.nactives; ++a) {
     const size_t i = x.actives[static_cast<size_t>(a)];
-    const auto& w = r.entree[i];
-    for (int j = 0; j < n; ++j) h[static_cast<size_t>(j)] += w[static_cast<size_t>(j)];
     v += r.lineaire[i];
+    if (!r.cartescachees && i < static_cast<size_t>(TIRAGES)) continue;
+    const auto& w = r.entree[i];
+    for (int j = 0; j < N; ++j) h[static_cast<size_t>(j)] += w[static_cast<size_t>(j)];
   }
-  for (int j = 0; j < n; ++j)
+  for (int j = 0; j < N; ++j)
     v += r.sortie[static_cast<size_t>(j)] * std::max(0.0f, h[static_cast<size_t>(j)]);
   return v;
+}
+
+}  // namespace
+
+float sortiereseau(const Entrees& x, const Reseau& r) {
+  if (r.cachees == 0) return sortie<0>(x, r);
+  return r.cachees <= 16 ? sortie<16>(x, r) : sortie<MAX_CACHEES>(x, r);
 }
 
 int evaluationreseau(const Position& p, const Reseau& r) {
@@ -95,7 +107,12 @@ bool remplit(Reseau& r, Lecture lis) {
     if (!lis(r.sortie[j])) return false;
   for (float& w : r.lineaire)
     if (!lis(w)) return false;
-  return lis(r.constante);
+  if (!lis(r.constante)) return false;
+  r.cartescachees = false;
+  for (int i = CARTES; i < TIRAGES; ++i)
+    for (size_t j = 0; j < n; ++j)
+      if (r.entree[static_cast<size_t>(i)][j] != 0) r.cartescachees = true;
+  return true;
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ struct Reseau {
   std::array<float, MAX_CACHEES> sortie{};
   std::array<float, NB_ENTREES> lineaire{};
   float constante = 0;
+  bool cartescachees = true;  // false: the hidden units read no card (their weights all 0)
 };
 
 // The leader's points to come as the network weighs them: the traits' sum,
