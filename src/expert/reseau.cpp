@@ -58,13 +58,13 @@ float sortie(const Entrees& x, const Reseau& r) {
   const Traits& poids = poidsevaluation();
   for (int i = 0; i < NB_DENSES; ++i) {
     const float xi = x.denses[static_cast<size_t>(i)];
-    if (xi == 0) continue;
     const auto& w = r.entree[static_cast<size_t>(i)];
     for (int j = 0; j < N; ++j) h[static_cast<size_t>(j)] += xi * w[static_cast<size_t>(j)];
     v += xi *
          (r.lineaire[static_cast<size_t>(i)] + static_cast<float>(poids[static_cast<size_t>(i)]));
   }
-  for (int a = 0; a < x.nactives; ++a) {
+  // The draws left come last.
+  for (int a = r.cartes ? 0 : x.nactives - 1; a < x.nactives; ++a) {
     const size_t i = x.actives[static_cast<size_t>(a)];
     v += r.lineaire[i];
     if (!r.cartescachees && i < static_cast<size_t>(TIRAGES)) continue;
@@ -112,6 +112,9 @@ bool remplit(Reseau& r, Lecture lis) {
   for (int i = CARTES; i < TIRAGES; ++i)
     for (size_t j = 0; j < n; ++j)
       if (r.entree[static_cast<size_t>(i)][j] != 0) r.cartescachees = true;
+  r.cartes = r.cartescachees;
+  for (int i = CARTES; i < TIRAGES; ++i)
+    if (r.lineaire[static_cast<size_t>(i)] != 0) r.cartes = true;
   return true;
 }
 

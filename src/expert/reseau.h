@@ -39,6 +39,7 @@ struct Reseau {
   std::array<float, NB_ENTREES> lineaire{};
   float constante = 0;
   bool cartescachees = true;  // false: the hidden units read no card (their weights all 0)
+  bool cartes = true;         // false: nothing reads them (nor the announcements made)
 };
 
 // The leader's points to come as the network weighs them: the traits' sum,
