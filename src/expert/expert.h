@@ -110,7 +110,8 @@ struct Reglages {
   int histoires = 4;       // hands at the past tricks drawn per world
   int courant = 1;         // the card it led to the current trick read too (0: not)
 
-  // The evaluation while the stock lasts weighed by a network (expert/reseau.h).
+  // The evaluation while the stock lasts weighed by a network (expert/reseau.h):
+  // fitted on the traits alone, it won no more deals, for twice the time.
   int reseau = 0;                       // 1: the network instead of the traits' sum
   const Reseau* poidsreseau = nullptr;  // its weights (nullptr: those fitted, reseauajuste())
 };
