@@ -111,7 +111,7 @@ struct Reglages {
   int courant = 1;         // the card it led to the current trick read too (0: not)
 
   // The evaluation while the stock lasts weighed by a network (expert/reseau.h):
-  // fitted on the traits alone, it won no more deals, for twice the time.
+  // fitted on the traits alone, 1.2 points a deal more, no more deals, twice the time.
   int reseau = 0;                       // 1: the network instead of the traits' sum
   const Reseau* poidsreseau = nullptr;  // its weights (nullptr: those fitted, reseauajuste())
 };
