@@ -19,6 +19,7 @@
 #include "expert/cotes.h"
 #include "expert/expert.h"
 #include "expert/recherche.h"
+#include "expert/reseau.h"
 #include "expert/v1/expert.h"
 #include "json.h"
 #include "partie_sim.h"
@@ -68,6 +69,11 @@ expert::Reglages reglagesessai() {
     for (double& x : poids) in >> x;
     r.poids = poids.data();
   }
+  // TARVINE_RESEAU=FILE: the network's weights (expert::lisreseau).
+  if (const char* f = std::getenv("TARVINE_RESEAU")) {
+    static expert::Reseau reseau;
+    if (expert::lisreseau(f, reseau)) r.poidsreseau = &reseau;
+  }
   const char* e = std::getenv("TARVINE_EXPERT");
   if (!e) return r;
   std::string s = e;
@@ -111,6 +117,7 @@ expert::Reglages reglagesessai() {
       if (nom == "plancherjeu") r.plancherjeu = v;
       if (nom == "histoiresjeu") r.histoiresjeu = v;
       if (nom == "plancherlu") r.plancherlu = v;
+      if (nom == "reseau") r.reseau = v;
     }
     i = j + 1;
   }
@@ -124,6 +131,9 @@ struct Echantillons {
   std::ofstream out;
   std::vector<std::pair<expert::Traits, long>> donne;  // traits, camp 1's lead then
   int nbplis = -1;
+  // With TARVINE_POSITIONS=FILE, the positions themselves (expert/reseau.h).
+  std::ofstream positions;
+  std::vector<expert::Position> vues;
 };
 Echantillons* echantillons = nullptr;
 
@@ -143,6 +153,7 @@ void echantillonne(const Jeu& jeu, int camp) {
   p.nbplis = q.nbplis;
   p.annonces = q.annonces;
   echantillons->donne.emplace_back(expert::traits(p), jeu.pointsordi - jeu.pointsjoueur);
+  echantillons->vues.push_back(p);
 }
 
 // With TARVINE_COTES=FILE, at each decision of the new Expert while the
@@ -249,12 +260,17 @@ class JournalDuel : public Journal {
     donnes.push_back({jeu_.pointsjoueur, jeu_.pointsordi});
     if (!echantillons) return;
     const long fin = jeu_.pointsordi - jeu_.pointsjoueur;
-    for (const auto& [x, avant] : echantillons->donne) {
+    for (size_t i = 0; i < echantillons->donne.size(); ++i) {
+      const auto& [x, avant] = echantillons->donne[i];
       echantillons->out << fin - avant << " " << (fin > 0) - (fin < 0);
       for (double t : x) echantillons->out << " " << t;
       echantillons->out << "\n";
+      if (echantillons->positions.is_open())
+        echantillons->positions << fin - avant << " " << (fin > 0) - (fin < 0) << " "
+                                << expert::ecritposition(echantillons->vues[i]) << "\n";
     }
     echantillons->donne.clear();
+    echantillons->vues.clear();
     echantillons->nbplis = -1;
   }
   std::vector<Donne> donnes;
@@ -307,6 +323,11 @@ int duel(const OptionsDuel& o, std::ostream& out, std::ostream& err) {
   if (const char* f = std::getenv("TARVINE_TRAITS")) {
     traits = std::make_unique<Echantillons>();
     traits->out.open(f);
+    echantillons = traits.get();
+  }
+  if (const char* f = std::getenv("TARVINE_POSITIONS")) {
+    if (!traits) traits = std::make_unique<Echantillons>();
+    traits->positions.open(f);
     echantillons = traits.get();
   }
   std::ofstream fichiercotes;

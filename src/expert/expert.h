@@ -12,6 +12,8 @@
 
 namespace tarvine::expert {
 
+struct Reseau;
+
 // Why the Expert chose its card, for the hint's caption.
 enum class Raison {
   Aucune,
@@ -116,6 +118,11 @@ struct Reglages {
   int plancherjeu = 75;  // % of its choices spread evenly
   int histoiresjeu = 8;  // hands at the past tricks drawn per world (0: the current lead alone)
   int plancherlu = 10;   // the same share for the card it led to the current trick
+
+  // The evaluation while the stock lasts weighed by a network (expert/reseau.h):
+  // fitted on the traits alone, 1.2 points a deal more, no more deals, twice the time.
+  int reseau = 0;                       // 1: the network instead of the traits' sum
+  const Reseau* poidsreseau = nullptr;  // its weights (nullptr: those fitted, reseauajuste())
 };
 
 struct Decision {

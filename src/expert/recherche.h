@@ -12,6 +12,8 @@
 
 namespace tarvine::expert {
 
+struct Reseau;
+
 constexpr int ECHELLE = 4;  // quarter points
 constexpr int JUSQUALAFIN = 99;
 constexpr int BONUS_GAIN = 50 * ECHELLE;
@@ -38,6 +40,9 @@ class Recherche {
   int hasard = 0;
   int hasardfinal = 0;    // the same where the end of the deal is searched
   int hasardfeuille = 0;  // the same at the draw before the evaluation
+
+  // The evaluation by a network (expert/reseau.h) instead of evaluation().
+  const Reseau* reseau = nullptr;
 
  private:
   struct Entree {
@@ -79,5 +84,7 @@ Traits traits(const Position& p);
 // weights fitted on played deals), what each side may expect to make from
 // there on.
 int evaluation(const Position& p, const double* poids = nullptr);
+// The weights evaluation() uses by default.
+const Traits& poidsevaluation();
 
 }  // namespace tarvine::expert
