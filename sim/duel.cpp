@@ -107,6 +107,11 @@ expert::Reglages reglagesessai() {
       if (nom == "mariage") r.mariage = v;
       if (nom == "histoires") r.histoires = v;
       if (nom == "courant") r.courant = v;
+      if (nom == "lot") r.lot = v;
+      if (nom == "plafond") r.plafond = v;
+      if (nom == "plafondfinal") r.plafondfinal = v;
+      if (nom == "ecarts") r.ecarts = v;
+      if (nom == "indifference") r.indifference = v;
     }
     i = j + 1;
   }

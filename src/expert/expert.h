@@ -107,6 +107,13 @@ struct Reglages {
   int mariage = 15;        // points, a mariage that may still come given up
   int histoires = 4;       // hands at the past tricks drawn per world
   int courant = 1;         // the card it led to the current trick read too (0: not)
+
+  // The worlds searched in batches until the best card is clear (sequentiel.h).
+  int lot = 0;            // worlds a batch (0: mondes and mondesfinaux, all searched)
+  int plafond = 300;      // at most this many while the stock lasts
+  int plafondfinal = 40;  // and near the end
+  int ecarts = 25;        // tenths of a standard error the best card must lead each other by
+  int indifference = 0;   // tenths of a point: a card no worse than that is as good
 };
 
 struct Decision {
