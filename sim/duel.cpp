@@ -112,6 +112,8 @@ expert::Reglages reglagesessai() {
       if (nom == "plafondfinal") r.plafondfinal = v;
       if (nom == "ecarts") r.ecarts = v;
       if (nom == "indifference") r.indifference = v;
+      if (nom == "profond") r.profond = v;
+      if (nom == "profondmondes") r.profondmondes = v;
     }
     i = j + 1;
   }

@@ -260,6 +260,8 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
     return 0.5 * std::erfc(-signe * (depart + valeur) / (etendue * std::sqrt(2.0)));
   };
   Suivi suivi;
+  bool tranche = false;
+  std::vector<std::pair<Position, double>> gardes;  // for the finer search
   for (int w = 0; w < (lus.empty() ? nmondes : static_cast<int>(lus.size())); ++w) {
     Position p = !lus.empty() ? lus[static_cast<size_t>(w)].monde
                  : tous       ? mondes[static_cast<size_t>(w)]
@@ -275,6 +277,7 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
     poids *= septgarde(v, in, p, r.septgarde);
     e.poids += poids;
     avantdejouerracine(v, p);
+    if (parlots && !finale && r.profond > 0 && w < r.profondmondes) gardes.emplace_back(p, poids);
     std::array<double, 10> valeurs{};
     uint32_t present = 0;
     for (int i = 0; i < e.n; ++i) {
@@ -287,9 +290,18 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
     }
     if (!parlots) continue;
     suivi.ajoute(e.n, poids, valeurs, present);
-    if ((w + 1) % r.lot == 0 &&
-        suivi.tranche(e.n, meilleurde(e), r.ecarts / 10.0, r.indifference * ECHELLE / 10.0))
-      break;
+    tranche = (w + 1) % r.lot == 0 &&
+              suivi.tranche(e.n, meilleurde(e), r.ecarts / 10.0, r.indifference * ECHELLE / 10.0);
+    if (tranche) break;
+  }
+  if (!tranche && !gardes.empty()) {
+    recherche->hasard = r.profond;
+    departage(e.somme, e.n, e.poids, gardes,
+              [&](const Position& p, int i) -> std::optional<double> {
+                if (!(p.main[v.camp] & bit(e.coups[i]))) return std::nullopt;
+                recherche->nouveaumonde();
+                return signe * utilite(recherche->apres(p, e.coups[i], plis, depart));
+              });
   }
   e.noeuds = recherche->noeuds;
   return e;

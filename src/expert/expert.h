@@ -114,6 +114,10 @@ struct Reglages {
   int plafondfinal = 40;  // and near the end
   int ecarts = 25;        // tenths of a standard error the best card must lead each other by
   int indifference = 0;   // tenths of a point: a card no worse than that is as good
+  // Still close at the cap: the two best cards searched again over the first
+  // profondmondes worlds with this many draws weighed (0: not).
+  int profond = 0;
+  int profondmondes = 100;
 };
 
 struct Decision {

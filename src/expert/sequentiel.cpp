@@ -39,4 +39,32 @@ bool Suivi::tranche(int n, int meilleur, double z, double tolerance) const {
   return true;
 }
 
+void departage(std::array<double, 10>& somme, int n, double poids,
+               const std::vector<std::pair<Position, double>>& mondes,
+               const std::function<std::optional<double>(const Position&, int)>& valeur) {
+  if (n < 2 || poids <= 0) return;
+  int a = 0, b = 1;
+  if (somme[1] > somme[0]) std::swap(a, b);
+  for (int i = 2; i < n; ++i) {
+    if (somme[static_cast<size_t>(i)] > somme[static_cast<size_t>(a)]) {
+      b = a;
+      a = i;
+    } else if (somme[static_cast<size_t>(i)] > somme[static_cast<size_t>(b)]) {
+      b = i;
+    }
+  }
+  double w = 0, ecart = 0;
+  for (const auto& [p, pw] : mondes) {
+    const std::optional<double> va = valeur(p, a), vb = valeur(p, b);
+    if (!va || !vb) continue;
+    w += pw;
+    ecart += pw * (*va - *vb);
+  }
+  if (w <= 0) return;
+  const size_t ia = static_cast<size_t>(a), ib = static_cast<size_t>(b);
+  const double moyenne = (somme[ia] + somme[ib]) / 2;
+  somme[ia] = moyenne + poids * ecart / w / 2;
+  somme[ib] = moyenne - poids * ecart / w / 2;
+}
+
 }  // namespace tarvine::expert

@@ -7,6 +7,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "expert/position.h"
 
 namespace tarvine::expert {
 
@@ -25,5 +31,14 @@ class Suivi {
   };
   std::array<std::array<Ecart, 10>, 10> ecarts_{};  // [i][j], i < j: d = value i − value j
 };
+
+// Still close after the most worlds: the two best cards searched again over
+// the worlds kept (each with its weight) by a finer search, `valeur` (the
+// card's index, nothing when it is not in the world's hand). Their sums
+// over the weight `poids` of every world keep their mean and take the
+// finer search's difference.
+void departage(std::array<double, 10>& somme, int n, double poids,
+               const std::vector<std::pair<Position, double>>& mondes,
+               const std::function<std::optional<double>(const Position&, int)>& valeur);
 
 }  // namespace tarvine::expert
