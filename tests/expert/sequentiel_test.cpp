@@ -49,6 +49,24 @@ TEST(ExpertLots, TheBestCardIsClearOnlyBeyondTheNoiseOfItsLead) {
   EXPECT_TRUE(s.tranche(2, 0, 2.5, 0));
 }
 
+TEST(ExpertLots, TheFinerSearchDecidesBetweenTheTwoBestAlone) {
+  // Sums over a weight of 2: the third card is left alone, the two best keep
+  // their mean (9) and take the finer search's lead of card 1 by 2.
+  std::array<double, 10> somme{10 * 2, 8 * 2, 3 * 2};
+  const std::vector<std::pair<expert::Position, double>> mondes(4, {expert::Position{}, 0.5});
+  int appels = 0;
+  expert::departage(somme, 3, 2, mondes,
+                    [&](const expert::Position&, int i) -> std::optional<double> {
+                      EXPECT_NE(i, 2);
+                      // Card 0 missing from one world's hand: that world does not count.
+                      if (i == 0 && appels++ == 0) return std::nullopt;
+                      return i == 0 ? 1.0 : 3.0;
+                    });
+  EXPECT_DOUBLE_EQ(somme[0], 8 * 2);
+  EXPECT_DOUBLE_EQ(somme[1], 10 * 2);
+  EXPECT_DOUBLE_EQ(somme[2], 3 * 2);
+}
+
 // Over played deals, the Expert searching in batches decides as it judges:
 // its card is the review's first, and asking again gives the same card.
 TEST(ExpertLots, DecidesWhatTheReviewPrefers) {
@@ -56,6 +74,8 @@ TEST(ExpertLots, DecidesWhatTheReviewPrefers) {
   r.lot = 10;
   r.plafond = 60;
   r.plafondfinal = 20;
+  r.profond = 3;  // and the closest choices searched again
+  r.profondmondes = 20;
   sim::OptionsPlay o;
   o.seed = 17;
   o.deals = 2;
