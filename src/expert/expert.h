@@ -109,15 +109,18 @@ struct Reglages {
   int courant = 1;         // the card it led to the current trick read too (0: not)
 
   // The worlds searched in batches until the best card is clear (sequentiel.h).
+  // lot=50 with the rest as here picks the card 1500 worlds prefer about as
+  // often as 250 worlds do, for the time of 150, but won no more deals on
+  // mirrored pairs: what more worlds tell the search is not what wins.
   int lot = 0;            // worlds a batch (0: mondes and mondesfinaux, all searched)
   int plafond = 300;      // at most this many while the stock lasts
   int plafondfinal = 40;  // and near the end
-  int ecarts = 25;        // tenths of a standard error the best card must lead each other by
-  int indifference = 0;   // tenths of a point: a card no worse than that is as good
+  int ecarts = 30;        // tenths of a standard error the best card must lead each other by
+  int indifference = 20;  // tenths of a point: a card no worse than that is as good
   // Still close at the cap: the two best cards searched again over the first
   // profondmondes worlds with this many draws weighed (0: not).
   int profond = 0;
-  int profondmondes = 100;
+  int profondmondes = 60;
 };
 
 struct Decision {
