@@ -118,6 +118,13 @@ expert::Reglages reglagesessai() {
       if (nom == "histoiresjeu") r.histoiresjeu = v;
       if (nom == "plancherlu") r.plancherlu = v;
       if (nom == "reseau") r.reseau = v;
+      if (nom == "lot") r.lot = v;
+      if (nom == "plafond") r.plafond = v;
+      if (nom == "plafondfinal") r.plafondfinal = v;
+      if (nom == "ecarts") r.ecarts = v;
+      if (nom == "indifference") r.indifference = v;
+      if (nom == "profond") r.profond = v;
+      if (nom == "profondmondes") r.profondmondes = v;
     }
     i = j + 1;
   }

@@ -17,6 +17,7 @@
 #include "expert/position.h"
 #include "expert/recherche.h"
 #include "expert/reseau.h"
+#include "expert/sequentiel.h"
 
 namespace tarvine::expert {
 
@@ -185,6 +186,8 @@ struct Evaluation {
   long noeuds = 0;
 };
 
+int meilleurde(const Evaluation& e);
+
 // cherche false: the cards only, no search when there is one.
 Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujours) {
   Evaluation e;
@@ -200,9 +203,12 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
   if (tous) mondes = touslesmondes(v, in);
   const int tirages = (cartesfacebas(v.indexpioche) + (talonsurtable(v.indexpioche) ? 1 : 0)) / 2;
   const bool finale = connu || tirages <= r.tiragesfinaux;
-  const int nmondes = connu  ? 1
-                      : tous ? static_cast<int>(mondes.size())
-                             : std::max(1, finale ? r.mondesfinaux : r.mondes);
+  // In batches, the sample goes on up to a cap while the best card is unclear.
+  const bool parlots = r.lot > 0 && !connu && !tous && r.candidats <= 1;
+  const int nmondes = connu     ? 1
+                      : tous    ? static_cast<int>(mondes.size())
+                      : parlots ? std::max(1, finale ? r.plafondfinal : r.plafond)
+                                : std::max(1, finale ? r.mondesfinaux : r.mondes);
 
   const std::array<double, 32> cotes = rapports(v, in, r.cotes ? r.force : 0);
   auto tire = [&] { return r.cotes == 1 ? tiremondecote(v, in, cotes, h) : tiremonde(v, in, h); };
@@ -259,6 +265,9 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
     if (finale || etendue <= 0) return gagne(valeur) ? 1.0 : 0.0;
     return 0.5 * std::erfc(-signe * (depart + valeur) / (etendue * std::sqrt(2.0)));
   };
+  Suivi suivi;
+  bool tranche = false;
+  std::vector<std::pair<Position, double>> gardes;  // for the finer search
   for (int w = 0; w < (lus.empty() ? nmondes : static_cast<int>(lus.size())); ++w) {
     Position p = !lus.empty() ? lus[static_cast<size_t>(w)].monde
                  : tous       ? mondes[static_cast<size_t>(w)]
@@ -274,12 +283,31 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
     poids *= septgarde(v, in, p, r.septgarde);
     e.poids += poids;
     avantdejouerracine(v, p);
+    if (parlots && !finale && r.profond > 0 && w < r.profondmondes) gardes.emplace_back(p, poids);
+    std::array<double, 10> valeurs{};
+    uint32_t present = 0;
     for (int i = 0; i < e.n; ++i) {
       if (!(p.main[v.camp] & bit(e.coups[i]))) continue;
       const int valeur = recherche->apres(p, e.coups[i], plis, depart);
-      e.somme[i] += poids * signe * utilite(valeur);
+      valeurs[i] = signe * utilite(valeur);
+      present |= 1u << i;
+      e.somme[i] += poids * valeurs[i];
       e.gagnes[i] += poids * chance(valeur);
     }
+    if (!parlots) continue;
+    suivi.ajoute(e.n, poids, valeurs, present);
+    tranche = (w + 1) % r.lot == 0 &&
+              suivi.tranche(e.n, meilleurde(e), r.ecarts / 10.0, r.indifference * ECHELLE / 10.0);
+    if (tranche) break;
+  }
+  if (!tranche && !gardes.empty()) {
+    recherche->hasard = r.profond;
+    departage(e.somme, e.n, e.poids, gardes,
+              [&](const Position& p, int i) -> std::optional<double> {
+                if (!(p.main[v.camp] & bit(e.coups[i]))) return std::nullopt;
+                recherche->nouveaumonde();
+                return signe * utilite(recherche->apres(p, e.coups[i], plis, depart));
+              });
   }
   e.noeuds = recherche->noeuds;
   return e;

@@ -123,6 +123,20 @@ struct Reglages {
   // fitted on the traits alone, 1.2 points a deal more, no more deals, twice the time.
   int reseau = 0;                       // 1: the network instead of the traits' sum
   const Reseau* poidsreseau = nullptr;  // its weights (nullptr: those fitted, reseauajuste())
+
+  // The worlds searched in batches until the best card is clear (sequentiel.h).
+  // lot=50 with the rest as here picks the card 1500 worlds prefer about as
+  // often as 250 worlds do, for the time of 150, but won no more deals on
+  // mirrored pairs: what more worlds tell the search is not what wins.
+  int lot = 0;            // worlds a batch (0: mondes and mondesfinaux, all searched)
+  int plafond = 300;      // at most this many while the stock lasts
+  int plafondfinal = 40;  // and near the end
+  int ecarts = 30;        // tenths of a standard error the best card must lead each other by
+  int indifference = 20;  // tenths of a point: a card no worse than that is as good
+  // Still close at the cap: the two best cards searched again over the first
+  // profondmondes worlds with this many draws weighed (0: not).
+  int profond = 0;
+  int profondmondes = 60;
 };
 
 struct Decision {
