@@ -196,35 +196,9 @@ double explicationjeu(const Vue& v, const Position& p, const double* poids, doub
 std::vector<MondePese> mondesjeu(const Vue& v, int garder, int candidats, double plancher,
                                  double plancherlu, int histoires, HasardRapide& h,
                                  const std::function<Position()>& tire) {
-  const int n = garder * std::max(1, candidats);
-  std::vector<MondePese> tires;
-  tires.reserve(static_cast<size_t>(n));
-  double total = 0;
-  for (int i = 0; i < n; ++i) {
-    MondePese w{tire(), 0};
-    w.poids = explicationjeu(v, w.monde, JEU, plancher, plancherlu, histoires, h);
-    total += w.poids;
-    tires.push_back(w);
-  }
-  if (total <= 0) {
-    tires.resize(static_cast<size_t>(garder));
-    for (MondePese& w : tires) w.poids = 1;
-    return tires;
-  }
-  // Systematic resampling: garder evenly spaced marks over the weights.
-  std::vector<MondePese> r;
-  const double pas = total / garder;
-  double marque = h.tirage() * pas, cumul = 0;
-  for (const MondePese& w : tires) {
-    cumul += w.poids;
-    int fois = 0;
-    while (marque < cumul && static_cast<int>(r.size()) + fois < garder) {
-      ++fois;
-      marque += pas;
-    }
-    if (fois > 0) r.push_back({w.monde, static_cast<double>(fois)});
-  }
-  return r;
+  return reechantillonne(garder, candidats, h, tire, [&](const Position& p) {
+    return explicationjeu(v, p, JEU, plancher, plancherlu, histoires, h);
+  });
 }
 
 }  // namespace tarvine::expert

@@ -166,15 +166,16 @@ double explication(const Vue& v, const Position& p, const ModeleAdverse& m, Hasa
   return menee * somme / n;
 }
 
-std::vector<MondePese> mondeslus(const Vue& v, int garder, int candidats, const ModeleAdverse& m,
-                                 HasardRapide& h, const std::function<Position()>& tire) {
+std::vector<MondePese> reechantillonne(int garder, int candidats, HasardRapide& h,
+                                       const std::function<Position()>& tire,
+                                       const std::function<double(const Position&)>& explique) {
   const int n = garder * std::max(1, candidats);
   std::vector<MondePese> tires;
   tires.reserve(static_cast<size_t>(n));
   double total = 0;
   for (int i = 0; i < n; ++i) {
     MondePese w{tire(), 0};
-    w.poids = explication(v, w.monde, m, h);
+    w.poids = explique(w.monde);
     total += w.poids;
     tires.push_back(w);
   }
@@ -198,6 +199,12 @@ std::vector<MondePese> mondeslus(const Vue& v, int garder, int candidats, const 
     if (fois > 0) r.push_back({w.monde, static_cast<double>(fois)});
   }
   return r;
+}
+
+std::vector<MondePese> mondeslus(const Vue& v, int garder, int candidats, const ModeleAdverse& m,
+                                 HasardRapide& h, const std::function<Position()>& tire) {
+  return reechantillonne(garder, candidats, h, tire,
+                         [&](const Position& p) { return explication(v, p, m, h); });
 }
 
 }  // namespace tarvine::expert

@@ -47,4 +47,10 @@ struct MondePese {
 std::vector<MondePese> mondeslus(const Vue& v, int garder, int candidats, const ModeleAdverse& m,
                                  HasardRapide& h, const std::function<Position()>& tire);
 
+// The same by any reading: `garder` worlds among `garder * candidats` drawn
+// by `tire`, each weighed by `explique` as it is drawn, then resampled.
+std::vector<MondePese> reechantillonne(int garder, int candidats, HasardRapide& h,
+                                       const std::function<Position()>& tire,
+                                       const std::function<double(const Position&)>& explique);
+
 }  // namespace tarvine::expert
