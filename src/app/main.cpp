@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QThreadPool>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -50,6 +51,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(TARVINE_LANGUE == 0 ? "tarvine" : "etarvine");
   // The menu bar's hidden extension button reads its icon when first drawn.
   tarvine::differeicones();
+  // Qt shares out the large conversions and fills among the threads of its
+  // pool, each kept a while with memory of its own once started; the game's
+  // pictures are small enough for one.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   const std::string dossier = QFile::encodeName(QApplication::applicationDirPath()).toStdString();
 
   // Loads the audio module and opens the device at the first sound, never before.

@@ -37,6 +37,10 @@ bool ecritenavance(const std::string& fichier) {
 }  // namespace
 
 void premierlancementenavance(const std::string& fichier) {
+  // On every start after the first the file is there: no thread (nor the
+  // memory of its own it keeps) for a write that would not be done.
+  std::error_code erreur;
+  if (std::filesystem::exists(fichier, erreur)) return;
   const std::lock_guard verrou(verrouavance);
   if (avance) return;
   avance = EnAvance{fichier, std::async(std::launch::async, [fichier] {

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace tarvine {
 
@@ -38,7 +39,20 @@ void Tapis::paintEvent(QPaintEvent* e) {
   if (!fondsous_) p.fillRect(e->rect(), QColor(0xC0, 0xFF, 0xC0));
   if (!fondsous_ && !fond_.isNull()) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(0, 0, fond_);
+    if (fond_.devicePixelRatio() == 1) {
+      // A skin in another format than the window's is blended row by row,
+      // and the rows of one drawing beyond about a hundred are shared out
+      // among a team of threads started for it (and kept). In bands of
+      // fewer rows they are all done on this thread, the same pixels.
+      constexpr int RANGS = 64;
+      const QRect zone = e->rect() & fond_.rect();
+      for (int y = zone.top(); y <= zone.bottom(); y += RANGS) {
+        const QRect bande(zone.left(), y, zone.width(), std::min(RANGS, zone.bottom() + 1 - y));
+        p.drawPixmap(bande.topLeft(), fond_, bande);
+      }
+    } else {
+      p.drawPixmap(0, 0, fond_);
+    }
   }
   // Shape2, the frame of the score panel, and Line1 between the two scores.
   const QRect cadre = echelle_.rect(360, 5880, 1935, 735);

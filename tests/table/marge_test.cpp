@@ -1,6 +1,7 @@
 // The table's skin kept in three bytes a pixel (CacheImages::fond) draws the
 // same pixels as the same skin in four: at its own size under the table, and
-// scaled to cover a window larger than the table.
+// scaled to cover a window larger than the table; and the table paints every
+// row of its skin asked for, whatever part of it is repainted.
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -17,7 +18,22 @@ class MargeTest : public QObject {
  private slots:
   void memespixels_data();
   void memespixels();
+  void touslesrangs_data();
+  void touslesrangs();
 };
+
+namespace {
+
+// A skin of noise: any difference of rounding shows.
+QImage bruit(QSize taille) {
+  QImage image(taille, QImage::Format_RGB32);
+  QRandomGenerator hasard(7);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, hasard.generate() | 0xFF000000u);
+  return image;
+}
+
+}  // namespace
 
 void MargeTest::memespixels_data() {
   QTest::addColumn<QSize>("fenetre");
@@ -27,11 +43,7 @@ void MargeTest::memespixels_data() {
 
 void MargeTest::memespixels() {
   QFETCH(QSize, fenetre);
-  // A skin of noise: any difference of rounding shows.
-  QImage quatre(300, 200, QImage::Format_RGB32);
-  QRandomGenerator hasard(7);
-  for (int y = 0; y < quatre.height(); ++y)
-    for (int x = 0; x < quatre.width(); ++x) quatre.setPixel(x, y, hasard.generate() | 0xFF000000u);
+  const QImage quatre = bruit(QSize(300, 200));
   QImage vues[2];
   for (int i = 0; i < 2; ++i) {
     const QImage image = i == 0 ? quatre : quatre.convertToFormat(QImage::Format_RGB888);
@@ -44,6 +56,27 @@ void MargeTest::memespixels() {
     vues[i] = marge.grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
   QVERIFY(vues[0] == vues[1]);
+}
+
+void MargeTest::touslesrangs_data() {
+  QTest::addColumn<QRect>("zone");
+  QTest::newRow("the whole table") << QRect(0, 0, 300, 200);
+  QTest::newRow("a part across bands") << QRect(17, 33, 101, 150);
+  QTest::newRow("one row") << QRect(5, 127, 290, 1);
+}
+
+void MargeTest::touslesrangs() {
+  QFETCH(QRect, zone);
+  // Taller than a few bands of rows, and not a whole number of them.
+  const QImage attendu = bruit(QSize(300, 200));
+  Tapis tapis{Echelle()};
+  tapis.resize(300, 200);
+  tapis.metfond(
+      QPixmap::fromImage(attendu.convertToFormat(QImage::Format_RGB888), Qt::NoFormatConversion));
+  QImage vue(300, 200, QImage::Format_RGB32);
+  vue.fill(Qt::black);
+  tapis.render(&vue, zone.topLeft(), QRegion(zone));
+  QVERIFY(vue.copy(zone) == attendu.copy(zone));
 }
 
 QTEST_MAIN(MargeTest)
