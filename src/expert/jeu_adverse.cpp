@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "expert/cartes_bits.h"
+#include "expert/historique_adverse.h"
 
 namespace tarvine::expert {
 
@@ -19,55 +20,12 @@ bool maitresse(uint32_t vues, int c) {
   return (dessus & ~vues) == 0;
 }
 
-// The opponent's plays at each past trick, from the view.
-struct Passe {
-  int nbplis = 0;
-  std::array<int8_t, 17> sienne{}, autre{};
-  std::array<bool, 17> mene{};
-  std::array<int8_t, 4> annonce{};  // the trick it announced suit s at (0: not)
-  uint8_t quinte = 0;
-  std::array<uint32_t, 18> avant{};  // the cards played before trick t
-
-  uint8_t faites(int t) const {
-    uint8_t m = quinte;
-    for (int s = 0; s < 4; ++s)
-      if (annonce[static_cast<size_t>(s)] > 0 && annonce[static_cast<size_t>(s)] < t)
-        m |= static_cast<uint8_t>(1u << s);
-    return m;
-  }
-};
-
-Passe passe(const Vue& v) {
-  Passe r;
-  r.nbplis = std::min(v.nbplis, 16);
-  r.sienne = cartesparpli(v.pliadverse, r.nbplis);
-  r.autre = cartesparpli(v.plipropre, r.nbplis);
-  const int adv = 1 - v.camp;
-  for (int t = 2; t <= 17; ++t) {
-    const size_t i = static_cast<size_t>(t);
-    r.avant[i] = r.avant[i - 1] | (t - 1 <= 16 ? bit(r.sienne[i - 1]) | bit(r.autre[i - 1]) : 0u);
-  }
-  for (int t = 1; t <= r.nbplis; ++t)
-    r.mene[static_cast<size_t>(t)] = (v.menesadverses >> (t - 1)) & 1u;
-  for (int s = 0; s < 4; ++s) {
-    if (!(v.annonces[adv] & (1u << s))) continue;
-    int premiere = 99;
-    for (int rg : {4, 5, 6, 8}) {
-      const int t = v.pliadverse[static_cast<size_t>(s * 8 + rg - 1)];
-      if (t >= 1) premiere = std::min(premiere, t);
-    }
-    r.annonce[static_cast<size_t>(s)] = static_cast<int8_t>(premiere == 99 ? 1 : premiere);
-  }
-  r.quinte = v.annonces[adv] & 0x10;
-  return r;
-}
-
 // The chance of the card played at trick t, the even share included; a card
 // of a combination it held played unannounced, or an announcement without
 // it, is left to the even share alone.
-double choix(const Passe& pa, uint32_t main, int t, int jouee, int menee, bool annoncee, int atout,
-             const double* poids, double plancher) {
-  const uint8_t faites = pa.faites(t);
+double choix(const Historique& pa, uint32_t main, int t, int jouee, int menee, bool annoncee,
+             int atout, const double* poids, double plancher) {
+  const uint8_t faites = faitesavant(pa, t);
   int cle;
   const bool combinaison = annonceavec(main, jouee, atout, faites, cle) > 0 && cle != 4;
   const double p =
@@ -155,7 +113,7 @@ double chancejeu(uint32_t main, int jouee, int menee, uint32_t avant, uint8_t fa
 
 double explicationjeu(const Vue& v, const Position& p, const double* poids, double plancher,
                       double plancherlu, int histoires, HasardRapide& h) {
-  const Passe pa = passe(v);
+  const Historique pa = historique(v);
   const int adv = 1 - v.camp;
   const uint32_t maintenant = p.main[adv] | (v.mene ? 0u : bit(v.tableadverse));
   double menee = 1.0;

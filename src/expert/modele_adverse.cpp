@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "expert/cartes_bits.h"
+#include "expert/historique_adverse.h"
 #include "expert/mondes.h"
 
 namespace tarvine::expert {
@@ -12,54 +13,6 @@ namespace tarvine::expert {
 namespace {
 
 constexpr int DERNIER_TIRAGE = 11;  // the last trick a draw follows
-
-// What the opponent did at each trick of the deal, as the view shows it.
-struct Historique {
-  int nbplis = 0;                   // tricks read (the current one not among them)
-  std::array<int8_t, 17> sienne{};  // its card at trick t
-  std::array<int8_t, 17> autre{};   // the side's card at trick t
-  std::array<bool, 17> mene{};      // it led trick t
-  // The trick it announced suit s at: the first card of the suit's
-  // combination it played (0: not announced).
-  std::array<int8_t, 4> annonce{};
-  uint8_t quinte = 0;                // its quinte, which no past trick is read against
-  std::array<uint32_t, 17> avant{};  // the cards played before trick t
-};
-
-Historique historique(const Vue& v) {
-  Historique r;
-  r.nbplis = std::min(v.nbplis, 16);
-  r.sienne = cartesparpli(v.pliadverse, r.nbplis);
-  r.autre = cartesparpli(v.plipropre, r.nbplis);
-  const int adv = 1 - v.camp;
-  for (int t = 2; t <= 16; ++t) {
-    const size_t i = static_cast<size_t>(t);
-    r.avant[i] = r.avant[i - 1] | bit(r.sienne[i - 1]) | bit(r.autre[i - 1]);
-  }
-  for (int t = 1; t <= r.nbplis; ++t)
-    r.mene[static_cast<size_t>(t)] = (v.menesadverses >> (t - 1)) & 1u;
-  for (int s = 0; s < 4; ++s) {
-    if (!(v.annonces[adv] & (1u << s))) continue;
-    int premiere = 99;
-    for (int rg : {4, 5, 6, 8}) {
-      const int t = v.pliadverse[static_cast<size_t>(s * 8 + rg - 1)];
-      if (t >= 1) premiere = std::min(premiere, t);
-    }
-    // Announced with no card of it played yet cannot be: read as before all.
-    r.annonce[static_cast<size_t>(s)] = static_cast<int8_t>(premiere == 99 ? 1 : premiere);
-  }
-  r.quinte = v.annonces[adv] & 0x10;
-  return r;
-}
-
-// The opponent's announcements made before trick t.
-uint8_t faitesavant(const Historique& hi, int t) {
-  uint8_t m = hi.quinte;
-  for (int s = 0; s < 4; ++s)
-    if (hi.annonce[static_cast<size_t>(s)] > 0 && hi.annonce[static_cast<size_t>(s)] < t)
-      m |= static_cast<uint8_t>(1u << s);
-  return m;
-}
 
 // What card c is worth to the opponent holding `main` at trick t of the
 // history, in that trick alone.
