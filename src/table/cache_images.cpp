@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "table/carte_simple.h"
+#include "ui/images_gardees.h"
 #include "ui/lecture_image.h"
 #include "ui/texte.h"
 
@@ -59,6 +60,15 @@ bool CacheImages::lisible(const std::string& fichier) {
 
 QPixmap CacheImages::fond(const std::string& fichier, std::array<int, 2> largeurs,
                           double agrandi) const {
+  return litfond(fichier, largeurs, agrandi, false).image;
+}
+
+Fond CacheImages::fondtapis(const std::string& fichier, std::array<int, 2> largeurs) const {
+  return litfond(fichier, largeurs, 1, true);
+}
+
+Fond CacheImages::litfond(const std::string& fichier, std::array<int, 2> largeurs, double agrandi,
+                          bool engarde) const {
   if (fichier.empty() || !fichierordinaire(q(fichier))) return {};
   // The game's own skins are made twice as wide as the window for dense
   // screens. On a screen with fewer pixels than that, such a skin is decoded
@@ -85,8 +95,16 @@ QPixmap CacheImages::fond(const std::string& fichier, std::array<int, 2> largeur
   // Drawn at its own size under the table, it is kept in three bytes a
   // pixel; the larger one that covers a larger window is scaled first.
   const bool compact = agrandi == 1 && taille.isValid();
+  const qreal dpr = voulue.isValid() ? dpr_ : rapport / (zoom_ * agrandi);
+  // Kept pixels are read as they are painted only when they are the
+  // screen's own, drawn unscaled.
+  engarde = engarde && compact && dpr == 1;
+  const QImage::Format format = compact ? QImage::Format_RGB888 : QImage::Format_Invalid;
   QImage image;
   for (const QString& source : grandes_.sources(q(fichier), voulu)) {
+    if (engarde)
+      if (auto gardes = pixelsgardes(SourceImage::de(source), voulue, format))
+        return Fond(std::move(gardes));
     image = lireimage(source, voulue, compact);
     if (!image.isNull()) break;
   }
@@ -95,7 +113,7 @@ QPixmap CacheImages::fond(const std::string& fichier, std::array<int, 2> largeur
       image.format() == QImage::Format_RGB888 ? Qt::NoFormatConversion : Qt::AutoColor;
   QPixmap p = QPixmap::fromImage(std::move(image), tel);
   if (p.isNull()) return {};
-  p.setDevicePixelRatio(voulue.isValid() ? dpr_ : rapport / (zoom_ * agrandi));
+  p.setDevicePixelRatio(dpr);
   return p;
 }
 

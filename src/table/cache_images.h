@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "table/fond.h"
 #include "ui/grandes_images.h"
 
 namespace tarvine {
@@ -34,6 +35,10 @@ class CacheImages {
   // agrandi: the skin larger still by this factor, to cover a window larger
   // than the table.
   QPixmap fond(const std::string& fichier, std::array<int, 2> largeurs, double agrandi = 1) const;
+  // The skin under the table, as fond() at its own size; when an earlier
+  // start kept its pixels at exactly the size drawn, they are left in the
+  // entry and read from it as the table is painted.
+  Fond fondtapis(const std::string& fichier, std::array<int, 2> largeurs) const;
 
   QSize taillecarte() const { return carte_; }
   // A new zoom and with it a new size of the card places: every card is
@@ -50,6 +55,8 @@ class CacheImages {
  private:
   // Device pixels for one pixel of the table at zoom 1.
   double echelle() const { return zoom_ * dpr_; }
+  Fond litfond(const std::string& fichier, std::array<int, 2> largeurs, double agrandi,
+               bool engarde) const;
   QSize carte_;
   qreal dpr_;
   double zoom_ = 1;

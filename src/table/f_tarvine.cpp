@@ -576,9 +576,9 @@ bool F_Tarvine::chargeimage(int lieu, const std::string& fichier) {
 }
 
 bool F_Tarvine::chargefond(const std::string& fichier) {
-  const QPixmap p = cache_.fond(fichier, largeursfond());
-  if (p.isNull()) return false;
-  tapis_->metfond(p);
+  Fond f = cache_.fondtapis(fichier, largeursfond());
+  if (f.isNull()) return false;
+  tapis_->metfond(f);
   fond_ = fichier;
   return true;
 }

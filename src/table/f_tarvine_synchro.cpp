@@ -79,7 +79,7 @@ void F_Tarvine::synchronise() {
     if (t.habillage.fond.empty())
       tapis_->metfond({});
     else
-      tapis_->metfond(cache_.fond(t.habillage.fond, largeursfond()));
+      tapis_->metfond(cache_.fondtapis(t.habillage.fond, largeursfond()));
     fond_ = t.habillage.fond;
   }
   appliquecouleurs();

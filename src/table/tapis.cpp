@@ -16,9 +16,17 @@ void Tapis::metechelle(const Echelle& echelle) {
   update();
 }
 
-void Tapis::metfond(const QPixmap& fond) {
-  fond_ = fond;
+void Tapis::metfond(const Fond& fond) {
+  fond_ = fond.image;
+  gardes_ = fond.gardes;
+  tampon_ = QImage();
   update();
+}
+
+const QPixmap& Tapis::fond() const {
+  if (gardes_ && fond_.isNull())
+    fond_ = QPixmap::fromImage(gardes_->image(), Qt::NoFormatConversion);
+  return fond_;
 }
 
 void Tapis::metfondsous(bool sous) {
@@ -37,7 +45,18 @@ void Tapis::metcadre(QColor Shape2, QColor Line1) {
 void Tapis::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   if (!fondsous_) p.fillRect(e->rect(), QColor(0xC0, 0xFF, 0xC0));
-  if (!fondsous_ && !fond_.isNull()) {
+  if (!fondsous_ && gardes_) {
+    // Read from the entry a band at a time, into a buffer small enough to
+    // stay in the heap; a band it can no longer give is left unpainted.
+    constexpr int RANGS = 32;
+    const QRect zone = e->rect() & QRect(QPoint(0, 0), gardes_->taille());
+    if (!zone.isEmpty() && tampon_.isNull()) tampon_ = gardes_->tamponpour(RANGS);
+    for (int y = zone.top(); y <= zone.bottom() && !tampon_.isNull(); y += tampon_.height()) {
+      const int n = std::min(tampon_.height(), zone.bottom() + 1 - y);
+      if (!gardes_->lis(y, n, tampon_)) break;
+      p.drawImage(QPoint(zone.left(), y), tampon_, QRect(zone.left(), 0, zone.width(), n));
+    }
+  } else if (!fondsous_ && !fond_.isNull()) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (fond_.devicePixelRatio() == 1) {
       // A skin in another format than the window's is blended row by row,

@@ -4,9 +4,11 @@
 // margin's skin beneath), and the score panel's frame and line.
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
+#include "table/fond.h"
 #include "ui/echelle.h"
 
 namespace tarvine {
@@ -17,8 +19,12 @@ class Tapis : public QWidget {
   Tapis(const Echelle& echelle, QWidget* parent = nullptr);
 
   void metechelle(const Echelle& echelle);
-  void metfond(const QPixmap& fond);
-  const QPixmap& fond() const { return fond_; }
+  void metfond(const Fond& fond);
+  // The skin's pixels (read into memory when they are left in their entry:
+  // for a margin round the table, which scales them).
+  const QPixmap& fond() const;
+  // Whether the skin is read from its entry as it is painted.
+  bool fondengarde() const { return gardes_ != nullptr; }
   // With a margin round the table, the skin is the margin's, drawn under the
   // table too: the table draws only its frame and line over it.
   void metfondsous(bool sous);
@@ -32,7 +38,9 @@ class Tapis : public QWidget {
 
  private:
   Echelle echelle_;
-  QPixmap fond_;
+  mutable QPixmap fond_;
+  std::shared_ptr<const PixelsGardes> gardes_;
+  QImage tampon_;  // a band of the skin's rows read from its entry
   bool fondsous_ = false;
   QColor Shape2_{0xC0, 0xFF, 0xC0}, Line1_{0xC0, 0xFF, 0xC0};
 };

@@ -207,6 +207,57 @@ void gardeimage(const SourceImage& s, QSize voulue, const QImage& image, QImage:
   garde(s, PIXELS, voulue, image, image.size(), format);
 }
 
+PixelsGardes::~PixelsGardes() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool PixelsGardes::lis(int premier, int n, QImage& tampon) const {
+  if (premier < 0 || n < 0 || premier + n > taille_.height() || tampon.height() < n ||
+      tampon.width() != taille_.width() || tampon.format() != format_ ||
+      tampon.bytesPerLine() != ligne_)
+    return false;
+  char* ou = reinterpret_cast<char*>(tampon.bits());
+  qint64 reste = static_cast<qint64>(n) * ligne_;
+  off_t depuis = static_cast<off_t>(debut_ + static_cast<qint64>(premier) * ligne_);
+  while (reste > 0) {
+    const ssize_t lu = ::pread(fd_, ou, static_cast<size_t>(reste), depuis);
+    if (lu <= 0) return false;
+    ou += lu;
+    depuis += lu;
+    reste -= lu;
+  }
+  return true;
+}
+
+QImage PixelsGardes::tamponpour(int rangs) const {
+  QImage tampon(taille_.width(), std::clamp(rangs, 1, taille_.height()), format_);
+  return tampon.bytesPerLine() == ligne_ ? tampon : QImage();
+}
+
+QImage PixelsGardes::image() const {
+  QImage tout = tamponpour(taille_.height());
+  return !tout.isNull() && lis(0, taille_.height(), tout) ? tout : QImage();
+}
+
+std::shared_ptr<const PixelsGardes> pixelsgardes(const SourceImage& s, QSize voulue,
+                                                 QImage::Format format) {
+  if (!s.valide()) return nullptr;
+  Descripteur d{-1};
+  Entete e;
+  if (!ouvre(d, e, s, PIXELS, voulue, format)) return nullptr;
+  std::shared_ptr<PixelsGardes> p(new PixelsGardes);
+  p->taille_ = QSize(e.largeur, e.hauteur);
+  p->ligne_ = e.ligne;
+  p->format_ = static_cast<QImage::Format>(e.format);
+  p->debut_ = static_cast<qint64>(sizeof e) + e.longueurchemin;
+  // A row of another length than the picture's in memory would be drawn
+  // askew: such an entry is a miss, as it is for imagegardee().
+  if (p->tamponpour(1).isNull()) return nullptr;
+  p->fd_ = d.fd;
+  d.fd = -1;
+  return p;
+}
+
 QSize taillegardee(const SourceImage& s) {
   if (!s.valide()) return {};
   Descripteur d{-1};

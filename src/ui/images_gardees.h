@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <memory>
 
 namespace tarvine {
 
@@ -38,6 +39,45 @@ QImage imagegardee(const SourceImage& source, QSize voulue,
 // file system's clock could not be told from it.
 void gardeimage(const SourceImage& source, QSize voulue, const QImage& image,
                 QImage::Format format = QImage::Format_Invalid);
+
+// The pixels of a kept entry left in its file and read a band of rows at a
+// time, as they are drawn: a large picture then takes no memory of the
+// program's own between two paints, only the system's cache of the file. The
+// entry stays open, so that it reads the same whatever happens to the folder
+// meanwhile (the entry replaced or pruned).
+class PixelsGardes {
+ public:
+  ~PixelsGardes();
+  PixelsGardes(const PixelsGardes&) = delete;
+  PixelsGardes& operator=(const PixelsGardes&) = delete;
+
+  QSize taille() const { return taille_; }
+  QImage::Format format() const { return format_; }
+  // Rows [premier, premier + n) of the picture into the first n rows of
+  // tampon (of the picture's width and format, at least n rows high, as
+  // tamponpour() makes it). False when they are outside the picture, or the
+  // entry can no longer give them (cut short under it).
+  bool lis(int premier, int n, QImage& tampon) const;
+  // A buffer for bands of up to `rangs` rows.
+  QImage tamponpour(int rangs) const;
+  // The whole picture, read into memory; null when it cannot be.
+  QImage image() const;
+
+ private:
+  friend std::shared_ptr<const PixelsGardes> pixelsgardes(const SourceImage&, QSize,
+                                                          QImage::Format);
+  PixelsGardes() = default;
+  int fd_ = -1;
+  qint64 debut_ = 0;  // where the pixels begin in the entry
+  QSize taille_;
+  int ligne_ = 0;  // bytes a row
+  QImage::Format format_ = QImage::Format_Invalid;
+};
+
+// The kept pixels as imagegardee() would give them, left in their entry;
+// nullptr when there are none that match.
+std::shared_ptr<const PixelsGardes> pixelsgardes(const SourceImage& source, QSize voulue,
+                                                 QImage::Format format = QImage::Format_Invalid);
 
 // The size the picture's header gives, as kept; invalid when none is kept.
 QSize taillegardee(const SourceImage& source);

@@ -95,6 +95,41 @@ class ImagesGardeesTest : public QObject {
     QVERIFY(lireimage("a.jpg", QSize(10, 7)).isNull());
   }
 
+  void pixelslusdelentree() {
+    // Left in the entry, bands of rows read back are the kept pixels, the
+    // folder emptied meanwhile; an entry cut short under them refuses the
+    // bands past the cut, and only those; nothing for a size or a format
+    // never kept.
+    ecrisjpeg("a.jpg", 0);
+    const QImage decodee = lireimage("a.jpg", VOULUE, true);
+    QCOMPARE(decodee.format(), QImage::Format_RGB888);
+    attendimagesgardees();
+    const SourceImage source = SourceImage::de("a.jpg");
+    QVERIFY(!pixelsgardes(source, QSize(10, 7), QImage::Format_RGB888));
+    QVERIFY(!pixelsgardes(source, VOULUE));
+    const auto gardes = pixelsgardes(source, VOULUE, QImage::Format_RGB888);
+    QVERIFY(gardes);
+    QCOMPARE(gardes->taille(), VOULUE);
+    QCOMPARE(gardes->image(), decodee);
+    QImage bande = gardes->tamponpour(4);
+    QCOMPARE(bande.height(), 4);
+    QVERIFY(gardes->lis(11, 4, bande));
+    QCOMPARE(bande, decodee.copy(0, 11, VOULUE.width(), 4));
+    QVERIFY(!gardes->lis(12, 4, bande));  // past the last row
+    QVERIFY(!gardes->lis(0, 5, bande));   // more than the buffer holds
+
+    const QString entree = entrees().first();
+    QFile f(entree);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.resize(f.size() - 3 * decodee.bytesPerLine()));
+    f.close();
+    QVERIFY(QDir(dossierimagesgardees()).removeRecursively());
+    QVERIFY(gardes->lis(8, 4, bande));
+    QCOMPARE(bande, decodee.copy(0, 8, VOULUE.width(), 4));
+    QVERIFY(!gardes->lis(10, 4, bande));
+    QVERIFY(gardes->image().isNull());
+  }
+
   void fichierchange_data() {
     QTest::addColumn<QString>("comment");
     QTest::newRow("another picture") << "rewritten";

@@ -1,15 +1,22 @@
 // The table's skin kept in three bytes a pixel (CacheImages::fond) draws the
 // same pixels as the same skin in four: at its own size under the table, and
 // scaled to cover a window larger than the table; and the table paints every
-// row of its skin asked for, whatever part of it is repainted.
+// row of its skin asked for, whatever part of it is repainted, from memory or
+// read from the picture kept between starts.
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
 
+#include "support/dossier_temporaire.h"
 #include "table/marge.h"
 #include "table/tapis.h"
 #include "ui/echelle.h"
+#include "ui/images_gardees.h"
+#include "ui/lecture_image.h"
 
 using namespace tarvine;
 
@@ -60,23 +67,46 @@ void MargeTest::memespixels() {
 
 void MargeTest::touslesrangs_data() {
   QTest::addColumn<QRect>("zone");
-  QTest::newRow("the whole table") << QRect(0, 0, 300, 200);
-  QTest::newRow("a part across bands") << QRect(17, 33, 101, 150);
-  QTest::newRow("one row") << QRect(5, 127, 290, 1);
+  QTest::addColumn<bool>("engarde");
+  for (bool engarde : {false, true}) {
+    const char* d = engarde ? ", read from the entry" : ", in memory";
+    QTest::addRow("the whole table%s", d) << QRect(0, 0, 300, 200) << engarde;
+    QTest::addRow("a part across bands%s", d) << QRect(17, 33, 101, 150) << engarde;
+    QTest::addRow("one row%s", d) << QRect(5, 127, 290, 1) << engarde;
+  }
 }
 
 void MargeTest::touslesrangs() {
   QFETCH(QRect, zone);
+  QFETCH(bool, engarde);
   // Taller than a few bands of rows, and not a whole number of them.
   const QImage attendu = bruit(QSize(300, 200));
+  const QImage trois = attendu.convertToFormat(QImage::Format_RGB888);
+  test::DossierTemporaire dossier;
   Tapis tapis{Echelle()};
   tapis.resize(300, 200);
-  tapis.metfond(
-      QPixmap::fromImage(attendu.convertToFormat(QImage::Format_RGB888), Qt::NoFormatConversion));
+  if (engarde) {
+    // The skin's file as an earlier start kept it.
+    qputenv("XDG_CACHE_HOME", QDir::current().absoluteFilePath("cache").toUtf8());
+    QVERIFY(attendu.save("fond.png"));
+    QFile f("fond.png");
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                          QFileDevice::FileModificationTime));
+    f.close();
+    QCOMPARE(lireimage("fond.png", {}, true), trois);
+    attendimagesgardees();
+    tapis.metfond(Fond(pixelsgardes(SourceImage::de("fond.png"), {}, QImage::Format_RGB888)));
+    QVERIFY(tapis.fondengarde());
+  } else {
+    tapis.metfond(QPixmap::fromImage(trois, Qt::NoFormatConversion));
+  }
   QImage vue(300, 200, QImage::Format_RGB32);
   vue.fill(Qt::black);
   tapis.render(&vue, zone.topLeft(), QRegion(zone));
   QVERIFY(vue.copy(zone) == attendu.copy(zone));
+  // For a margin round the table, the same pixels in memory.
+  QVERIFY(tapis.fond().toImage().convertToFormat(QImage::Format_RGB32) == attendu);
 }
 
 QTEST_MAIN(MargeTest)
