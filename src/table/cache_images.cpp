@@ -25,6 +25,20 @@ const QPixmap* CacheImages::carte(const std::string& fichier) {
   return &cartes_.emplace(fichier, std::move(p)).first->second;
 }
 
+QPixmap CacheImages::carteataille(const std::string& fichier, QSize taille) {
+  if (fichier.empty() || taille.isEmpty() || carte_.isEmpty()) return {};
+  const double part = static_cast<double>(taille.width()) / carte_.width();
+  QImage image;
+  for (const QString& source : grandes_.sources(q(fichier), echelle() * part)) {
+    image = lireimage(source, taille * dpr_);
+    if (!image.isNull()) break;
+  }
+  if (image.isNull()) return {};
+  QPixmap p = QPixmap::fromImage(std::move(image));
+  p.setDevicePixelRatio(dpr_);
+  return p;
+}
+
 const QPixmap* CacheImages::image(const std::string& fichier) {
   if (const QPixmap* p = carte(fichier)) return p;
   if (auto it = simples_.find(fichier); it != simples_.end()) return &it->second;

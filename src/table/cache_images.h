@@ -23,6 +23,10 @@ class CacheImages {
   // The picture of a file at card size; nullptr when it cannot be read.
   // Failures are not remembered: the file may be put back.
   const QPixmap* carte(const std::string& fichier);
+  // The picture of a file at another size than a card place's (logical
+  // pixels), read at that size and not kept: the new-match dialog's aces,
+  // drawn at half a card. Null when it cannot be read.
+  QPixmap carteataille(const std::string& fichier, QSize taille);
   // What a place showing this file draws: its picture, or, when it cannot be
   // read, a plain card drawn from its name (nullptr for an empty name or a
   // name that is no card).

@@ -159,9 +159,14 @@ void F_Debut2::paintEvent(QPaintEvent*) {
   const QSize carte(echelle_.px(LARGEUR_CARTE) * 50 / 100, echelle_.px(HAUTEUR_CARTE) * 50 / 100);
   const char* as[4] = {"8C.jpg", "8P.jpg", "8H.jpg", "8T.jpg"};
   const QPoint centre(width() / 2, echelle_.px(1900));
+  if (carte != tailleas_ || cache_.dpr() != dpras_) {
+    for (int i = 0; i < 4; ++i) as_[i] = cache_.carteataille(as[i], carte);
+    tailleas_ = carte;
+    dpras_ = cache_.dpr();
+  }
   for (int i = 0; i < 4; ++i) {
-    const QPixmap* image = cache_.carte(as[i]);
-    if (!image) continue;
+    const QPixmap* image = &as_[i];
+    if (image->isNull()) continue;
     p.save();
     p.translate(centre);
     p.rotate(-27 + 18 * i);

@@ -3,6 +3,7 @@
 // Borderless; it closes only through its three buttons.
 
 #include <QDialog>
+#include <QPixmap>
 #include <array>
 #include <functional>
 #include <optional>
@@ -58,6 +59,11 @@ class F_Debut2 : public QDialog {
   void centre();
   Echelle echelle_;
   CacheImages& cache_;
+  // The aces of the decoration, read at the size they are drawn (a quarter
+  // of a card's pixels) for the device pixel ratio they were read at.
+  std::array<QPixmap, 4> as_;
+  QSize tailleas_;
+  qreal dpras_ = 0;
   QColor cadre_{0x00, 0xC0, 0x00};
   QGroupBox* Frame1_;
   QGroupBox* Frame2_;
