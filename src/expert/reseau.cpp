@@ -7,6 +7,7 @@
 
 #include "expert/cartes_bits.h"
 #include "expert/recherche.h"
+#include "expert/reseau_rapide.h"
 #include "expert/traits_entiers.h"
 
 namespace tarvine::expert {
@@ -84,44 +85,11 @@ float sortiereseau(const Entrees& x, const Reseau& r) {
   return r.cachees <= 16 ? sortie<16>(x, r) : sortie<MAX_CACHEES>(x, r);
 }
 
-namespace {
-
-// sortie<N> for a network that reads no card: over the traits that are not
-// 0 (one at 0 adds nothing to a sum) and the draws left, in the same order.
-template <int N>
-float sortiesanscartes(const TraitsEntiers& t, int signe, const Reseau& r) {
-  std::array<float, MAX_CACHEES> h = r.biais;
-  float v = r.constante;
-  const Traits& poids = poidsevaluation();
-  const double part = t.tirages / 11.0;
-  const auto entree = [&](size_t i, float xi) {
-    const auto& w = r.entree[i];
-    for (int j = 0; j < N; ++j) h[static_cast<size_t>(j)] += xi * w[static_cast<size_t>(j)];
-    v += xi * (r.lineaire[i] + static_cast<float>(poids[i]));
-  };
-  for (size_t i = 0; i < NB_TRAITS; ++i)
-    if (t.d[i] != 0) entree(i, static_cast<float>(signe * t.d[i]));
-  if (t.tirages > 0)
-    for (size_t i = 0; i < NB_TRAITS; ++i)
-      if (t.d[i] != 0) entree(NB_TRAITS + i, static_cast<float>(signe * (t.d[i] * part)));
-  const auto i = static_cast<size_t>(TIRAGES + std::min(t.tirages, 11));
-  v += r.lineaire[i];
-  const auto& w = r.entree[i];
-  for (int j = 0; j < N; ++j) h[static_cast<size_t>(j)] += w[static_cast<size_t>(j)];
-  for (int j = 0; j < N; ++j)
-    v += r.sortie[static_cast<size_t>(j)] * std::max(0.0f, h[static_cast<size_t>(j)]);
-  return v;
-}
-
-}  // namespace
-
 int evaluationreseau(const Position& p, const Reseau& r) {
   if (!r.cartes) {
     const TraitsEntiers t = traitsentiers(p);
     const int signe = p.meneur == 1 ? 1 : -1;
-    const float v = r.cachees == 0    ? sortiesanscartes<0>(t, signe, r)
-                    : r.cachees <= 16 ? sortiesanscartes<16>(t, signe, r)
-                                      : sortiesanscartes<MAX_CACHEES>(t, signe, r);
+    const float v = sortiesanscartes(t, signe, r);
     return signe * static_cast<int>(std::lround(std::clamp(v, -500.0f, 500.0f) * ECHELLE));
   }
   const Entrees x = entrees(p);
