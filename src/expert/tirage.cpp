@@ -18,11 +18,12 @@ uint64_t suivant(uint64_t& x) {
 // their order, the turned-up card last.
 Position avec(const Position& p, int a, int b) {
   Position q = p;
-  int j = p.ip;
-  q.pioche[j++] = p.pioche[a];
-  q.pioche[j++] = p.pioche[b];
-  for (int i = p.ip; i < p.np - 1; ++i)
-    if (i != a && i != b) q.pioche[j++] = p.pioche[i];
+  // Those before the first of a and b move two places on, those between
+  // them one, those after it stay.
+  const int bas = std::min(a, b), haut = std::max(a, b);
+  for (int j = p.ip + 2; j <= haut; ++j) q.pioche[j] = p.pioche[j - 2 + (j >= bas + 2)];
+  q.pioche[p.ip] = p.pioche[a];
+  q.pioche[p.ip + 1] = p.pioche[b];
   return q;
 }
 
