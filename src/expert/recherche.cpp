@@ -64,9 +64,13 @@ Traits traits(const Position& p) {
   return x;
 }
 
+constexpr Centiemes POIDS_CENTIEMES = centiemes(POIDS);
+
 int evaluation(const Position& p, const double* poids) {
   if (!poids) poids = POIDS.data();
   const TraitsEntiers t = traitsentiers(p);
+  if (poids == POIDS.data() && POIDS_CENTIEMES.exacts)
+    return evaluationcentiemes(t, POIDS_CENTIEMES);
   const double part = t.tirages / 11.0;
   double v = 0;
   for (size_t i = 0; i < NB_TRAITS; ++i) v += poids[i] * t.d[i];
@@ -138,7 +142,8 @@ int Recherche::auhasard(const Position& p, int k, int nombre, int plis, int cumu
   somme = 0;
   for (int i = 0; i < n; ++i) {
     int& x = v[static_cast<size_t>(i)];
-    if (x >= beta || x <= alpha) {
+    // Where the evaluation follows, the values are exact, not bounds.
+    if (plis > 0 && (x >= beta || x <= alpha)) {
       Position q = variantes[static_cast<size_t>(i)];
       joue(q, k);
       x = ab(q, plis, -INFINI, INFINI, cumul);

@@ -94,14 +94,14 @@ TraitsEntiers traitsentiers(const Position& p) {
   }
   for (int r = 0; r < 8; ++r) {
     const auto i = static_cast<size_t>(r);
-    t.d[i] = nibble(f[1].simples, r) - nibble(f[0].simples, r);
-    t.d[8 + i] = nibble(f[1].atouts, r) - nibble(f[0].atouts, r);
+    t.d[i] = static_cast<int16_t>(nibble(f[1].simples, r) - nibble(f[0].simples, r));
+    t.d[8 + i] = static_cast<int16_t>(nibble(f[1].atouts, r) - nibble(f[0].atouts, r));
   }
-  t.d[16] = f[1].tenues - f[0].tenues;
-  t.d[17] = f[1].quinte4 - f[0].quinte4;
-  t.d[18] = f[1].quinte3 - f[0].quinte3;
-  t.d[19] = f[1].atirer - f[0].atirer;
-  t.d[20] = f[1].maitresses - f[0].maitresses;
+  t.d[16] = static_cast<int16_t>(f[1].tenues - f[0].tenues);
+  t.d[17] = static_cast<int16_t>(f[1].quinte4 - f[0].quinte4);
+  t.d[18] = static_cast<int16_t>(f[1].quinte3 - f[0].quinte3);
+  t.d[19] = static_cast<int16_t>(f[1].atirer - f[0].atirer);
+  t.d[20] = static_cast<int16_t>(f[1].maitresses - f[0].maitresses);
   t.d[21] = p.meneur == 1 ? 1 : -1;
   return t;
 }

@@ -5,6 +5,7 @@
 // most of theirs.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "expert/position.h"
@@ -13,10 +14,44 @@
 namespace tarvine::expert {
 
 struct TraitsEntiers {
-  std::array<int, NB_TRAITS> d{};  // the first half of traits(), the lead included
-  int tirages = 0;                 // the draws left: the second half is d scaled by tirages / 11
+  std::array<int16_t, NB_TRAITS> d{};  // the first half of traits(), the lead included
+  int tirages = 0;  // the draws left: the second half is d scaled by tirages / 11
 };
 TraitsEntiers traitsentiers(const Position& p);
+
+// Weights of the traits that are whole hundredths (within 1e-9), as such:
+// the traits' weighted sum is then (11 sum_i w_i d_i + tirages sum_i w'_i d_i)
+// / 1100, four times which never lies halfway between two integers (275 is
+// odd), so that rounding it from the integers gives what rounding the sum
+// in doubles gives, whatever its order: its errors are far below the 1/550
+// that keeps it from halfway.
+struct Centiemes {
+  std::array<int16_t, 2 * NB_TRAITS> w{};
+  bool exacts = true;
+};
+constexpr Centiemes centiemes(const Traits& poids) {
+  Centiemes c;
+  for (std::size_t i = 0; i < poids.size(); ++i) {
+    const double x = poids[i] * 100;
+    if (!(x > -30000 && x < 30000)) return Centiemes{{}, false};
+    const long k = x >= 0 ? static_cast<long>(x + 0.5) : -static_cast<long>(-x + 0.5);
+    const double e = x - static_cast<double>(k);
+    if (e > 1e-7 || e < -1e-7) c.exacts = false;
+    c.w[i] = static_cast<int16_t>(k);
+  }
+  return c;
+}
+
+// evaluation() of traits t for weights in whole hundredths.
+inline int evaluationcentiemes(const TraitsEntiers& t, const Centiemes& c) {
+  int a = 0, b = 0;
+  for (std::size_t i = 0; i < NB_TRAITS; ++i) {
+    a += c.w[i] * t.d[i];
+    b += c.w[NB_TRAITS + i] * t.d[i];
+  }
+  const int k = 11 * a + t.tirages * b;  // 275 times the value in quarter points
+  return static_cast<int>(k >= 0 ? (k + 137) / 275 : -((137 - k) / 275));
+}
 
 // std::lround for the small values of an evaluation, without the library call.
 inline long arrondi(double v) {
