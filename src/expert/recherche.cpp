@@ -112,6 +112,8 @@ int Recherche::coup(const Position& p, int k, int plis, int cumul, int alpha, in
 // settle on which side of the window their mean lies.
 int Recherche::auhasard(const Position& p, int k, int nombre, int plis, int cumul, int alpha,
                         int beta) {
+  if (plis <= 0)
+    return auhasardfeuille(p, k, nombre, cle(p) ^ static_cast<uint64_t>(k), alpha, beta);
   std::array<Position, MAX_TIRAGES> variantes;
   const int n = tirages(p, nombre, cle(p) ^ static_cast<uint64_t>(k), variantes);
   if (n == 0) {

@@ -29,7 +29,7 @@ Position avec(const Position& p, int a, int b) {
 
 }  // namespace
 
-int tirages(const Position& p, int n, uint64_t graine, std::array<Position, MAX_TIRAGES>& out) {
+int pairesdetirage(const Position& p, int n, uint64_t graine, Paires& out) {
   n = std::min(n, MAX_TIRAGES);
   const int faces = p.np - 1 - p.ip;  // face-down cards, the turned-up one last
   if (faces < 2 || n <= 0) return 0;
@@ -37,7 +37,7 @@ int tirages(const Position& p, int n, uint64_t graine, std::array<Position, MAX_
   if (faces * (faces - 1) <= n) {
     for (int a = p.ip; a < p.np - 1; ++a)
       for (int b = p.ip; b < p.np - 1; ++b)
-        if (a != b) out[k++] = avec(p, a, b);
+        if (a != b) out[k++] = {static_cast<uint8_t>(a), static_cast<uint8_t>(b)};
     return k;
   }
   // Distinct pairs drawn from the seed.
@@ -50,8 +50,15 @@ int tirages(const Position& p, int n, uint64_t graine, std::array<Position, MAX_
     const int cle = a * 32 + b;
     if (std::find(vus.begin(), vus.begin() + k, cle) != vus.begin() + k) continue;
     vus[k] = cle;
-    out[k++] = avec(p, a, b);
+    out[k++] = {static_cast<uint8_t>(a), static_cast<uint8_t>(b)};
   }
+  return k;
+}
+
+int tirages(const Position& p, int n, uint64_t graine, std::array<Position, MAX_TIRAGES>& out) {
+  Paires paires;
+  const int k = pairesdetirage(p, n, graine, paires);
+  for (int i = 0; i < k; ++i) out[i] = avec(p, paires[i][0], paires[i][1]);
   return k;
 }
 
