@@ -144,8 +144,7 @@ int Recherche::auhasard(const Position& p, int k, int nombre, int plis, int cumu
   somme = 0;
   for (int i = 0; i < n; ++i) {
     int& x = v[static_cast<size_t>(i)];
-    // Where the evaluation follows, the values are exact, not bounds.
-    if (plis > 0 && (x >= beta || x <= alpha)) {
+    if (x >= beta || x <= alpha) {
       Position q = variantes[static_cast<size_t>(i)];
       joue(q, k);
       x = ab(q, plis, -INFINI, INFINI, cumul);
