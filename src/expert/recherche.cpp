@@ -68,9 +68,9 @@ constexpr Centiemes POIDS_CENTIEMES = centiemes(POIDS);
 
 int evaluation(const Position& p, const double* poids) {
   if (!poids) poids = POIDS.data();
-  const TraitsEntiers t = traitsentiers(p);
   if (poids == POIDS.data() && POIDS_CENTIEMES.exacts)
-    return evaluationcentiemes(t, POIDS_CENTIEMES);
+    return evaluationcentiemes(p, POIDS_CENTIEMES);
+  const TraitsEntiers t = traitsentiers(p);
   const double part = t.tirages / 11.0;
   double v = 0;
   for (size_t i = 0; i < NB_TRAITS; ++i) v += poids[i] * t.d[i];

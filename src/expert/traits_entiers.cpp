@@ -40,8 +40,8 @@ struct Camp {
   int tenues = 0, quinte4 = 0, quinte3 = 0, atirer = 0, maitresses = 0;
 };
 
-Camp camp(uint32_t main, uint8_t faites, int atout, uint32_t pioche, uint32_t restantes,
-          int tirages) {
+[[gnu::always_inline]] inline Camp camp(uint32_t main, uint8_t faites, int atout, uint32_t pioche,
+                                        uint32_t restantes, int tirages) {
   Camp f;
   const uint32_t masqueatout = 0xffu << (8 * atout);
   const uint32_t simples = main & ~masqueatout;
@@ -76,34 +76,74 @@ Camp camp(uint32_t main, uint8_t faites, int atout, uint32_t pioche, uint32_t re
 
 }  // namespace
 
-TraitsEntiers traitsentiers(const Position& p) {
-  TraitsEntiers t;
+namespace {
+
+// Both sides' traits but the lead, then the draws left.
+struct Camps {
+  std::array<Camp, 2> f;
+  int tirages = 0;
+};
+
+inline Camps camps(const Position& p) {
+  Camps c;
   uint32_t pioche = 0;
   for (int i = p.ip; i < p.np; ++i) pioche |= bit(p.pioche[static_cast<size_t>(i)]);
   const int sept = p.atout * 8;
   const int talon = p.piocheepuisee() ? sept : p.pioche[static_cast<size_t>(p.np - 1)];
-  t.tirages = (p.np - p.ip) / 2;
+  c.tirages = (p.np - p.ip) / 2;
   const uint32_t restantes = p.main[0] | p.main[1] | pioche | bit(p.table);
-  std::array<Camp, 2> f;
-  for (int c = 0; c < 2; ++c) {
-    uint32_t main = p.main[static_cast<size_t>(c)];
+  for (int k = 0; k < 2; ++k) {
+    uint32_t main = p.main[static_cast<size_t>(k)];
     // A trump seven held while the turned-up card lies on the table counts as that card.
     if ((main & bit(sept)) && talon != sept) main = (main & ~bit(sept)) | bit(talon);
-    f[static_cast<size_t>(c)] =
-        camp(main, p.annonces[static_cast<size_t>(c)], p.atout, pioche, restantes, t.tirages);
+    c.f[static_cast<size_t>(k)] =
+        camp(main, p.annonces[static_cast<size_t>(k)], p.atout, pioche, restantes, c.tirages);
   }
+  return c;
+}
+
+// The traits after the ranks, camp 1's minus camp 0's.
+inline std::array<int, 6> autres(const Camps& c, const Position& p) {
+  const Camp &f0 = c.f[0], &f1 = c.f[1];
+  return {f1.tenues - f0.tenues, f1.quinte4 - f0.quinte4,       f1.quinte3 - f0.quinte3,
+          f1.atirer - f0.atirer, f1.maitresses - f0.maitresses, p.meneur == 1 ? 1 : -1};
+}
+
+}  // namespace
+
+TraitsEntiers traitsentiers(const Position& p) {
+  const Camps c = camps(p);
+  TraitsEntiers t;
+  t.tirages = c.tirages;
   for (int r = 0; r < 8; ++r) {
     const auto i = static_cast<size_t>(r);
-    t.d[i] = static_cast<int16_t>(nibble(f[1].simples, r) - nibble(f[0].simples, r));
-    t.d[8 + i] = static_cast<int16_t>(nibble(f[1].atouts, r) - nibble(f[0].atouts, r));
+    t.d[i] = static_cast<int16_t>(nibble(c.f[1].simples, r) - nibble(c.f[0].simples, r));
+    t.d[8 + i] = static_cast<int16_t>(nibble(c.f[1].atouts, r) - nibble(c.f[0].atouts, r));
   }
-  t.d[16] = static_cast<int16_t>(f[1].tenues - f[0].tenues);
-  t.d[17] = static_cast<int16_t>(f[1].quinte4 - f[0].quinte4);
-  t.d[18] = static_cast<int16_t>(f[1].quinte3 - f[0].quinte3);
-  t.d[19] = static_cast<int16_t>(f[1].atirer - f[0].atirer);
-  t.d[20] = static_cast<int16_t>(f[1].maitresses - f[0].maitresses);
-  t.d[21] = p.meneur == 1 ? 1 : -1;
+  const std::array<int, 6> x = autres(c, p);
+  for (size_t i = 0; i < x.size(); ++i) t.d[16 + i] = static_cast<int16_t>(x[i]);
   return t;
+}
+
+int evaluationcentiemes(const Position& p, const Centiemes& w) {
+  const Camps c = camps(p);
+  // By rank, 4 more than camp 1's count less camp 0's: no nibble borrows.
+  const uint32_t simples = c.f[1].simples + 0x44444444u - c.f[0].simples;
+  const uint32_t atouts = c.f[1].atouts + 0x44444444u - c.f[0].atouts;
+  int a = -w.rangs[0], b = -w.rangs[1];
+  for (int r = 0; r < 8; ++r) {
+    const auto i = static_cast<size_t>(r);
+    const int s = nibble(simples, r), t = nibble(atouts, r);
+    a += w.w[i] * s + w.w[8 + i] * t;
+    b += w.w[NB_TRAITS + i] * s + w.w[NB_TRAITS + 8 + i] * t;
+  }
+  const std::array<int, 6> x = autres(c, p);
+  for (size_t i = 0; i < x.size(); ++i) {
+    a += w.w[16 + i] * x[i];
+    b += w.w[NB_TRAITS + 16 + i] * x[i];
+  }
+  const int k = 11 * a + c.tirages * b;  // 275 times the value in quarter points
+  return k >= 0 ? (k + 137) / 275 : -((137 - k) / 275);
 }
 
 }  // namespace tarvine::expert

@@ -27,31 +27,28 @@ TraitsEntiers traitsentiers(const Position& p);
 // that keeps it from halfway.
 struct Centiemes {
   std::array<int16_t, 2 * NB_TRAITS> w{};
+  std::array<int, 2> rangs{};  // 4 times the sum of the ranks' weights, in each half
   bool exacts = true;
 };
 constexpr Centiemes centiemes(const Traits& poids) {
   Centiemes c;
   for (std::size_t i = 0; i < poids.size(); ++i) {
     const double x = poids[i] * 100;
-    if (!(x > -30000 && x < 30000)) return Centiemes{{}, false};
+    if (!(x > -30000 && x < 30000)) {
+      c.exacts = false;
+      return c;
+    }
     const long k = x >= 0 ? static_cast<long>(x + 0.5) : -static_cast<long>(-x + 0.5);
     const double e = x - static_cast<double>(k);
     if (e > 1e-7 || e < -1e-7) c.exacts = false;
     c.w[i] = static_cast<int16_t>(k);
+    if (i % NB_TRAITS < 16) c.rangs[i / NB_TRAITS] += 4 * c.w[i];
   }
   return c;
 }
 
-// evaluation() of traits t for weights in whole hundredths.
-inline int evaluationcentiemes(const TraitsEntiers& t, const Centiemes& c) {
-  int a = 0, b = 0;
-  for (std::size_t i = 0; i < NB_TRAITS; ++i) {
-    a += c.w[i] * t.d[i];
-    b += c.w[NB_TRAITS + i] * t.d[i];
-  }
-  const int k = 11 * a + t.tirages * b;  // 275 times the value in quarter points
-  return static_cast<int>(k >= 0 ? (k + 137) / 275 : -((137 - k) / 275));
-}
+// evaluation() of p for weights in whole hundredths.
+int evaluationcentiemes(const Position& p, const Centiemes& c);
 
 // std::lround for the small values of an evaluation, without the library call.
 inline long arrondi(double v) {
