@@ -22,12 +22,10 @@ int Recherche::feuille(const Position& q) {
 
 // auhasard() with no trick searched past the draw: the same draws, the same
 // mean or bound.
-int Recherche::auhasardfeuille(const Position& p, int k, int nombre, uint64_t graine, int alpha,
-                               int beta) {
+int Recherche::auhasardfeuille(const Position& p, const Position& joue1, int nombre,
+                               uint64_t graine, int alpha, int beta) {
   Paires paires;
   const int n = pairesdetirage(p, nombre, graine, paires);
-  Position joue1 = p;
-  joue(joue1, k);
   if (n == 0) return feuille(joue1);
   // The cards the world's order drew, to the trick's winner then the other.
   const int g = joue1.meneur;

@@ -102,6 +102,8 @@ int Recherche::coup(const Position& p, int k, int plis, int cumul, int alpha, in
   const int g = joue(q, k) * ECHELLE;
   const int finpli = q.table < 0 ? 1 : 0;
   const int n = !finpli || p.piocheepuisee() ? 0 : tiragespour(plis);
+  if (n > 0 && plis <= 1)
+    return g + auhasardfeuille(p, q, n, cle(p) ^ static_cast<uint64_t>(k), alpha - g, beta - g);
   if (n > 0) return g + auhasard(p, k, n, plis - 1, cumul + g, alpha - g, beta - g);
   return g + ab(q, plis - finpli, alpha - g, beta - g, cumul + g);
 }
@@ -112,8 +114,6 @@ int Recherche::coup(const Position& p, int k, int plis, int cumul, int alpha, in
 // settle on which side of the window their mean lies.
 int Recherche::auhasard(const Position& p, int k, int nombre, int plis, int cumul, int alpha,
                         int beta) {
-  if (plis <= 0)
-    return auhasardfeuille(p, k, nombre, cle(p) ^ static_cast<uint64_t>(k), alpha, beta);
   std::array<Position, MAX_TIRAGES> variantes;
   const int n = tirages(p, nombre, cle(p) ^ static_cast<uint64_t>(k), variantes);
   if (n == 0) {
