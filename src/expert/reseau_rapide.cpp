@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "expert/recherche.h"
@@ -32,30 +33,24 @@ float sortie(const TraitsEntiers& t, int signe, const Reseau& r) {
   float v = r.constante;
   const Traits& poids = poidsevaluation();
   const double part = t.tirages / 11.0;
-  // The inputs not at 0, in order, without a branch on each: one at 0 adds
-  // nothing to any sum.
-  std::array<uint8_t, NB_DENSES> indices;
-  std::array<float, NB_DENSES> x;
-  int n = 0;
-  for (size_t i = 0; i < NB_TRAITS; ++i) {
-    indices[static_cast<size_t>(n)] = static_cast<uint8_t>(i);
-    x[static_cast<size_t>(n)] = static_cast<float>(signe * t.d[i]);
-    n += t.d[i] != 0;
-  }
-  if (t.tirages > 0)
-    for (size_t i = 0; i < NB_TRAITS; ++i) {
-      indices[static_cast<size_t>(n)] = static_cast<uint8_t>(NB_TRAITS + i);
-      x[static_cast<size_t>(n)] = static_cast<float>(signe * (t.d[i] * part));
-      n += t.d[i] != 0;
-    }
-  for (int k = 0; k < n; ++k) {
-    const size_t i = indices[static_cast<size_t>(k)];
-    const float xi = x[static_cast<size_t>(k)];
+  // The inputs not at 0, in order: one at 0 adds nothing to any sum.
+  uint32_t nonnuls = 0;
+  for (size_t i = 0; i < NB_TRAITS; ++i) nonnuls |= static_cast<uint32_t>(t.d[i] != 0) << i;
+  const auto entree = [&](size_t i, float xi) {
     const float* w = r.entree[i].data();
 #pragma GCC unroll 8
     for (int b = 0; b < B; ++b) h[b] += xi * charge(w + 4 * b);
     v += xi * (r.lineaire[i] + static_cast<float>(poids[i]));
+  };
+  for (uint32_t m = nonnuls; m; m &= m - 1) {
+    const auto i = static_cast<size_t>(std::countr_zero(m));
+    entree(i, static_cast<float>(signe * t.d[i]));
   }
+  if (t.tirages > 0)
+    for (uint32_t m = nonnuls; m; m &= m - 1) {
+      const auto i = static_cast<size_t>(std::countr_zero(m));
+      entree(NB_TRAITS + i, static_cast<float>(signe * (t.d[i] * part)));
+    }
   // The draws left come last.
   const size_t i = TIRAGES + static_cast<size_t>(std::min(t.tirages, 11));
   v += r.lineaire[i];
