@@ -22,7 +22,7 @@ inline Quatre charge(const float* x) {
   return v;
 }
 
-constexpr size_t TIRAGES = NB_DENSES + 4 * 32 + 10;  // the input of no draw left, then one...
+constexpr size_t TIRAGES = NB_DENSES + 4 * 32 + 10;  // the inputs of the draws left, 0 to 11
 
 template <int N>
 float sortie(const TraitsEntiers& t, int signe, const Reseau& r) {
