@@ -124,11 +124,18 @@ void chaquedecision(benchmark::State& state, Decide decide) {
 void BM_ExpertChaqueDecision(benchmark::State& state) {
   chaquedecision(state, [](const expert::Vue& v, uint64_t g) { return expert::decide(v, g); });
 }
+// The same with the leaves weighed by the network.
+void BM_ExpertReseauChaqueDecision(benchmark::State& state) {
+  expert::Reglages r;
+  r.reseau = 1;
+  chaquedecision(state, [&r](const expert::Vue& v, uint64_t g) { return expert::decide(v, g, r); });
+}
 // The same for the first Expert, kept as it was: the yardstick of the one above.
 void BM_Expert1ChaqueDecision(benchmark::State& state) {
   chaquedecision(state, [](const expert::Vue& v, uint64_t g) { return expert1::decide(v, g); });
 }
 BENCHMARK(BM_ExpertChaqueDecision)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ExpertReseauChaqueDecision)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Expert1ChaqueDecision)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The yardstick: Confirmé values its hand once.

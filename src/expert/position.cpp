@@ -58,7 +58,7 @@ int gagnantpli(int meneur, int carteneur, int suivante, int atout) {
 int annonceavec(uint32_t m, int k, int atout, uint8_t faites, int& cle) {
   cle = -1;
   int total = 0;
-  if (nombre(m) == 5 && (m & ~BRISQUES) == 0 && !(faites & 0x10)) {
+  if ((m & ~BRISQUES) == 0 && nombre(m) == 5 && !(faites & 0x10)) {
     total += 50;
     cle = 4;
   }

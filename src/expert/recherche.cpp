@@ -7,6 +7,7 @@
 #include "expert/cartes_bits.h"
 #include "expert/reseau.h"
 #include "expert/tirage.h"
+#include "expert/traits_entiers.h"
 
 namespace tarvine::expert {
 
@@ -35,22 +36,6 @@ uint64_t cle(const Position& p) {
   return melange(a) ^ melange(b + 0x9e3779b97f4a7c15ULL);
 }
 
-// The points of the combinations a hand may still complete from the cards
-// left in the stock, in suits it has not announced yet.
-int annoncesatirer(uint32_t m, uint32_t pioche, int atout, uint8_t faites) {
-  if (!pioche) return 0;
-  int total = 0;
-  for (int s = 0; s < 4; ++s) {
-    if (faites & (1u << s)) continue;
-    const uint32_t valet = bit(s * 8 + 3), dame = bit(s * 8 + 4), roi = bit(s * 8 + 5);
-    const int fois = s == atout ? 2 : 1;
-    const bool d = (m & dame) != 0, r = (m & roi) != 0;
-    if (d != r && (pioche & (d ? roi : dame))) total += 20 * fois;  // the mariage
-    if (d && r && (pioche & valet)) total += 10 * fois;             // the tierce over it
-  }
-  return total;
-}
-
 // The weights of the traits (see traits()), in points: fitted by least
 // squares on the points each side went on to make from the positions where
 // a side led while the stock lasted, in 4 000 deals of this Expert against
@@ -69,62 +54,28 @@ constexpr Traits POIDS = {
 }  // namespace
 
 Traits traits(const Position& p) {
+  const TraitsEntiers t = traitsentiers(p);
   Traits x{};
-  uint32_t pioche = 0;
-  for (int i = p.ip; i < p.np; ++i) pioche |= bit(p.pioche[i]);
-  const int sept = p.atout * 8;
-  const int talon = p.piocheepuisee() ? sept : p.pioche[p.np - 1];
-  const int tirages = (p.np - p.ip) / 2;
-  const uint32_t restantes = p.main[0] | p.main[1] | pioche | bit(p.table);
-  for (int camp = 0; camp < 2; ++camp) {
-    std::array<int, NB_TRAITS> f{};
-    uint32_t main = p.main[camp];
-    if ((main & bit(sept)) && talon != sept) main = (main & ~bit(sept)) | bit(talon);
-    for (uint32_t m = main; m; m &= m - 1) {
-      const int k = premier(m);
-      if (couleur(k) == p.atout) {
-        f[8 + k % 8] += 1;
-        continue;
-      }
-      f[k % 8] += 1;
-      // A master card: every higher card of its suit is in this hand or played.
-      const uint32_t dessus = masquecouleur(couleur(k)) & ~((bit(k) << 1) - 1);
-      if (!(dessus & restantes & ~main)) f[20] += 1;
-    }
-    // The announcements held, in tens of points; a quinte in the making.
-    int tenues = 0;
-    for (int s = 0; s < 4; ++s) {
-      if (p.annonces[camp] & (1u << s)) continue;
-      if (!(main & bit(s * 8 + 4)) || !(main & bit(s * 8 + 5))) continue;
-      int c = 2;
-      if (main & bit(s * 8 + 3)) c = (main & bit(s * 8 + 7)) ? 4 : 3;
-      tenues += s == p.atout ? 2 * c : c;
-    }
-    f[16] = tenues;
-    if (!(p.annonces[camp] & 0x10) && tirages > 0) {
-      uint32_t brisques = 0;
-      for (int s = 0; s < 4; ++s) brisques |= bit(s * 8 + 6) | bit(s * 8 + 7);
-      const int b = nombre(main & brisques);
-      f[17] = b == 4;
-      f[18] = b == 3 && tirages > 2;
-    }
-    f[19] = annoncesatirer(main, pioche, p.atout, p.annonces[camp]) / 10;
-    for (int i = 0; i < NB_TRAITS; ++i) x[static_cast<size_t>(i)] += camp == 1 ? f[i] : -f[i];
+  const double part = t.tirages / 11.0;
+  for (size_t i = 0; i < NB_TRAITS; ++i) {
+    x[i] = t.d[i];
+    x[NB_TRAITS + i] = x[i] * part;
   }
-  // Who leads the next trick.
-  x[21] = p.meneur == 1 ? 1 : -1;
-  const double part = tirages / 11.0;
-  for (int i = 0; i < NB_TRAITS; ++i)
-    x[static_cast<size_t>(NB_TRAITS + i)] = x[static_cast<size_t>(i)] * part;
   return x;
 }
 
+constexpr Centiemes POIDS_CENTIEMES = centiemes(POIDS);
+
 int evaluation(const Position& p, const double* poids) {
   if (!poids) poids = POIDS.data();
-  const Traits x = traits(p);
+  if (poids == POIDS.data() && POIDS_CENTIEMES.exacts)
+    return evaluationcentiemes(p, POIDS_CENTIEMES);
+  const TraitsEntiers t = traitsentiers(p);
+  const double part = t.tirages / 11.0;
   double v = 0;
-  for (size_t i = 0; i < x.size(); ++i) v += poids[i] * x[i];
-  return static_cast<int>(std::lround(v * ECHELLE));
+  for (size_t i = 0; i < NB_TRAITS; ++i) v += poids[i] * t.d[i];
+  for (size_t i = 0; i < NB_TRAITS; ++i) v += poids[NB_TRAITS + i] * (t.d[i] * part);
+  return static_cast<int>(arrondi(v * ECHELLE));
 }
 
 const Traits& poidsevaluation() { return POIDS; }
@@ -151,6 +102,8 @@ int Recherche::coup(const Position& p, int k, int plis, int cumul, int alpha, in
   const int g = joue(q, k) * ECHELLE;
   const int finpli = q.table < 0 ? 1 : 0;
   const int n = !finpli || p.piocheepuisee() ? 0 : tiragespour(plis);
+  if (n > 0 && plis <= 1)
+    return g + auhasardfeuille(p, q, n, cle(p) ^ static_cast<uint64_t>(k), alpha - g, beta - g);
   if (n > 0) return g + auhasard(p, k, n, plis - 1, cumul + g, alpha - g, beta - g);
   return g + ab(q, plis - finpli, alpha - g, beta - g, cumul + g);
 }

@@ -58,6 +58,11 @@ class Recherche {
   // past the draw its trick ends on, that draw weighed as tiragespour says.
   int coup(const Position& p, int k, int plis, int cumul, int alpha, int beta);
   int auhasard(const Position& p, int k, int nombre, int plis, int cumul, int alpha, int beta);
+  // The same where the evaluation follows the trick (expert/feuilles.cpp),
+  // joue the trick played at p in the world's order.
+  int auhasardfeuille(const Position& p, const Position& joue, int nombre, uint64_t graine,
+                      int alpha, int beta);
+  int feuille(const Position& q);
   // The draws weighed at the end of a trick searched with `plis` tricks.
   int tiragespour(int plis) const {
     return plis > 16 ? hasardfinal : plis > 1 ? hasard : plis == 1 ? hasardfeuille : 0;

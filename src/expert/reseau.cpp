@@ -7,6 +7,8 @@
 
 #include "expert/cartes_bits.h"
 #include "expert/recherche.h"
+#include "expert/reseau_rapide.h"
+#include "expert/traits_entiers.h"
 
 namespace tarvine::expert {
 
@@ -84,6 +86,12 @@ float sortiereseau(const Entrees& x, const Reseau& r) {
 }
 
 int evaluationreseau(const Position& p, const Reseau& r) {
+  if (!r.cartes) {
+    const TraitsEntiers t = traitsentiers(p);
+    const int signe = p.meneur == 1 ? 1 : -1;
+    const float v = sortiesanscartes(t, signe, r);
+    return signe * static_cast<int>(std::lround(std::clamp(v, -500.0f, 500.0f) * ECHELLE));
+  }
   const Entrees x = entrees(p);
   const float v = std::clamp(sortiereseau(x, r), -500.0f, 500.0f);
   return x.signe * static_cast<int>(std::lround(v * ECHELLE));

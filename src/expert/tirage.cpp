@@ -18,17 +18,18 @@ uint64_t suivant(uint64_t& x) {
 // their order, the turned-up card last.
 Position avec(const Position& p, int a, int b) {
   Position q = p;
-  int j = p.ip;
-  q.pioche[j++] = p.pioche[a];
-  q.pioche[j++] = p.pioche[b];
-  for (int i = p.ip; i < p.np - 1; ++i)
-    if (i != a && i != b) q.pioche[j++] = p.pioche[i];
+  // Those before the first of a and b move two places on, those between
+  // them one, those after it stay.
+  const int bas = std::min(a, b), haut = std::max(a, b);
+  for (int j = p.ip + 2; j <= haut; ++j) q.pioche[j] = p.pioche[j - 2 + (j >= bas + 2)];
+  q.pioche[p.ip] = p.pioche[a];
+  q.pioche[p.ip + 1] = p.pioche[b];
   return q;
 }
 
 }  // namespace
 
-int tirages(const Position& p, int n, uint64_t graine, std::array<Position, MAX_TIRAGES>& out) {
+int pairesdetirage(const Position& p, int n, uint64_t graine, Paires& out) {
   n = std::min(n, MAX_TIRAGES);
   const int faces = p.np - 1 - p.ip;  // face-down cards, the turned-up one last
   if (faces < 2 || n <= 0) return 0;
@@ -36,7 +37,7 @@ int tirages(const Position& p, int n, uint64_t graine, std::array<Position, MAX_
   if (faces * (faces - 1) <= n) {
     for (int a = p.ip; a < p.np - 1; ++a)
       for (int b = p.ip; b < p.np - 1; ++b)
-        if (a != b) out[k++] = avec(p, a, b);
+        if (a != b) out[k++] = {static_cast<uint8_t>(a), static_cast<uint8_t>(b)};
     return k;
   }
   // Distinct pairs drawn from the seed.
@@ -49,8 +50,15 @@ int tirages(const Position& p, int n, uint64_t graine, std::array<Position, MAX_
     const int cle = a * 32 + b;
     if (std::find(vus.begin(), vus.begin() + k, cle) != vus.begin() + k) continue;
     vus[k] = cle;
-    out[k++] = avec(p, a, b);
+    out[k++] = {static_cast<uint8_t>(a), static_cast<uint8_t>(b)};
   }
+  return k;
+}
+
+int tirages(const Position& p, int n, uint64_t graine, std::array<Position, MAX_TIRAGES>& out) {
+  Paires paires;
+  const int k = pairesdetirage(p, n, graine, paires);
+  for (int i = 0; i < k; ++i) out[i] = avec(p, paires[i][0], paires[i][1]);
   return k;
 }
 

@@ -19,4 +19,8 @@ constexpr int MAX_TIRAGES = 16;
 // (the stock used up, or one face-down card left beside the turned-up one).
 int tirages(const Position& p, int n, uint64_t graine, std::array<Position, MAX_TIRAGES>& out);
 
+// The same draws as the places in p.pioche of the two cards drawn next.
+using Paires = std::array<std::array<uint8_t, 2>, MAX_TIRAGES>;
+int pairesdetirage(const Position& p, int n, uint64_t graine, Paires& out);
+
 }  // namespace tarvine::expert

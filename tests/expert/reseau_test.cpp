@@ -109,6 +109,30 @@ TEST(ExpertReseau, ItReadsEachCardOnceWithSuitsCountedFromTrumps) {
   }
 }
 
+// A network that reads no card (as the one fitted) is weighed straight from
+// the traits: the same values, to the last rounding, as the same weights
+// read with every input.
+TEST(ExpertReseau, ANetworkReadingNoCardWeighsAsOneReadWhole) {
+  std::vector<expert::Reseau> reseaux = {expert::reseauajuste()};
+  for (int cachees : {0, 5, 16, 32}) {
+    expert::Reseau r = auhasard(cachees);
+    for (int i = expert::NB_DENSES; i < expert::NB_DENSES + 4 * 32 + 10; ++i) {
+      r.entree[static_cast<size_t>(i)] = {};
+      r.lineaire[static_cast<size_t>(i)] = 0;
+    }
+    r.cartes = r.cartescachees = false;
+    reseaux.push_back(r);
+  }
+  for (const expert::Reseau& r : reseaux) {
+    ASSERT_FALSE(r.cartes);
+    expert::Reseau entier = r;
+    entier.cartes = true;
+    for (const expert::Position& p : positions(2000))
+      ASSERT_EQ(expert::evaluationreseau(p, r), expert::evaluationreseau(p, entier))
+          << r.cachees << " hidden units";
+  }
+}
+
 // A position written for the fit reads back with the same value, and so do
 // weights written for TARVINE_RESEAU.
 TEST(ExpertReseau, PositionsAndWeightsReadBackAsWritten) {

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <random>
 #include <set>
 #include <utility>
 
 #include "expert/cartes_bits.h"
 #include "expert/position.h"
 #include "expert/recherche.h"
+#include "expert/reseau.h"
 #include "expert/tirage.h"
 
 namespace tarvine::test {
@@ -84,6 +88,50 @@ TEST(ExpertTirages, TheNextDrawWeighedAlikeForgetsTheStocksOrder) {
   }
   EXPECT_EQ(avec.size(), 1u);
   EXPECT_GT(sans.size(), 1u) << "the world's own order tells the draw";
+}
+
+// Where the evaluation follows the trick, every draw weighed alike makes the
+// mean of the evaluations after each (its points first), with the traits'
+// sum and with the network, on random deals with three cards face down.
+TEST(ExpertTirages, TheLastDrawBeforeTheEvaluationIsTheMeanOfEach) {
+  std::mt19937 alea(9);
+  for (int essai = 0; essai < 300; ++essai) {
+    std::array<int, 32> jeu{};
+    std::iota(jeu.begin(), jeu.end(), 0);
+    std::shuffle(jeu.begin(), jeu.end(), alea);
+    Position p;
+    size_t i = 0;
+    for (int camp = 0; camp < 2; ++camp)
+      for (int c = 0; c < 5; ++c) p.main[static_cast<size_t>(camp)] |= bit(jeu[i++]);
+    p.meneur = static_cast<int8_t>(alea() % 2);
+    p.table = static_cast<int8_t>(jeu[i++]);
+    p.ip = static_cast<uint8_t>(2 * (alea() % 8));
+    p.np = static_cast<uint8_t>(p.ip + 4);
+    for (int c = p.ip; c < p.np; ++c)
+      p.pioche[static_cast<size_t>(c)] = static_cast<uint8_t>(jeu[i++]);
+    p.atout = static_cast<uint8_t>(expert::couleur(p.pioche[p.np - 1]));
+    p.nbplis = static_cast<uint8_t>(p.ip / 2 + 4);
+    p.annonces = {static_cast<uint8_t>(alea() % 32 & alea() % 32), 0};
+    const int k = expert::premier(p.main[static_cast<size_t>(1 - p.meneur)]);
+    for (const expert::Reseau* reseau :
+         {static_cast<const expert::Reseau*>(nullptr), &expert::reseauajuste()}) {
+      std::array<Position, expert::MAX_TIRAGES> v;
+      const int n = expert::tirages(p, 6, 0, v);
+      ASSERT_EQ(n, 6);
+      long somme = 0;
+      int points = 0;
+      for (int d = 0; d < n; ++d) {
+        points = expert::joue(v[static_cast<size_t>(d)], k) * expert::ECHELLE;
+        const Position& q = v[static_cast<size_t>(d)];
+        somme += reseau ? expert::evaluationreseau(q, *reseau) : expert::evaluation(q);
+      }
+      expert::Recherche r;
+      r.hasardfeuille = 6;
+      r.reseau = reseau;
+      EXPECT_EQ(r.apres(p, k, 1), points + std::lround(static_cast<double>(somme) / n))
+          << "deal " << essai << (reseau ? ", the network" : "");
+    }
+  }
 }
 
 }  // namespace
