@@ -13,6 +13,7 @@
 namespace tarvine::expert {
 
 struct Reseau;
+struct Etapes;
 
 // Why the Expert chose its card, for the hint's caption.
 enum class Raison {
@@ -123,6 +124,8 @@ struct Reglages {
   // fitted on the traits alone, 1.2 points a deal more, no more deals, twice the time.
   int reseau = 0;                       // 1: the network instead of the traits' sum
   const Reseau* poidsreseau = nullptr;  // its weights (nullptr: those fitted, reseauajuste())
+  // The traits weighed by the stage of the stock instead (expert/etapes.h; nullptr: not).
+  const Etapes* etapes = nullptr;
 
   // The worlds searched in batches until the best card is clear (sequentiel.h).
   // lot=50 with the rest as here picks the card 1500 worlds prefer about as

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "expert/cartes_bits.h"
+#include "expert/etapes.h"
 #include "expert/reseau.h"
 #include "expert/tirage.h"
 
@@ -208,7 +209,10 @@ int Recherche::ab(Position p, int plis, int alpha, int beta, int cumul) {
   if (p.table < 0) {
     if (p.nbplis >= 16 || (p.main[0] | p.main[1]) == 0)
       return !fin ? 0 : cumul > 0 ? bonus : cumul < 0 ? -bonus : 0;
-    if (plis <= 0) return reseau ? evaluationreseau(p, *reseau) : evaluation(p, poids);
+    if (plis <= 0)
+      return reseau   ? evaluationreseau(p, *reseau)
+             : etapes ? evaluationetapes(p, *etapes)
+                      : evaluation(p, poids);
   }
   const int camp = p.ajouer();
   const int avant = avantdejouer(p) * ECHELLE;

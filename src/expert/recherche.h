@@ -13,6 +13,7 @@
 namespace tarvine::expert {
 
 struct Reseau;
+struct Etapes;
 
 constexpr int ECHELLE = 4;  // quarter points
 constexpr int JUSQUALAFIN = 99;
@@ -43,6 +44,8 @@ class Recherche {
 
   // The evaluation by a network (expert/reseau.h) instead of evaluation().
   const Reseau* reseau = nullptr;
+  // Or by the stages of the stock (expert/etapes.h).
+  const Etapes* etapes = nullptr;
 
  private:
   struct Entree {
