@@ -3,9 +3,9 @@
 // where a side led while the stock lasted, camp 1's points from there minus
 // camp 0's, the sign of the deal's result, then the position. Adam on the
 // squared error of the leader's points to come beyond what the traits'
-// weighted sum in use says of them, one deal in five held out;
+// weighted sum (poidsevaluation()) says of them, one deal in five held out;
 // the network's R² and the log-loss of the deal's result read from its value
-// by a logistic fit are given on those beside the traits' weighted sum in use.
+// by a logistic fit are given on those beside the evaluation in use.
 //
 //   ajuste-reseau [--cachees 16] [--epoques 30] [--pas 0.002] [--l2 1e-5]
 //                 [--sans-melange] [--sans-cartes] [--traits-seuls]
@@ -47,6 +47,7 @@ struct Exemple {
   Entrees x;
   float cible = 0;     // the leader's points to come
   float lineaire = 0;  // what the traits' weighted sum says of them
+  float enusage = 0;   // what the evaluation in use says of them
   int resultat = 0;    // +1 the leader won the deal, -1 lost, 0 drawn
 };
 
@@ -355,6 +356,7 @@ int main(int argc, char** argv) {
       for (int i = 0; i < NB_DENSES; ++i)
         e.lineaire += static_cast<float>(poidsevaluation()[static_cast<size_t>(i)]) *
                       e.x.denses[static_cast<size_t>(i)];
+      e.enusage = static_cast<float>(e.x.signe * evaluation(p)) / ECHELLE;
       exemples.push_back(e);
       donnes.push_back(donne);
     }
@@ -368,8 +370,8 @@ int main(int argc, char** argv) {
   if (etapes > 0) {
     std::vector<double> va, vg, la, lg;
     const std::vector<double> w = ajusteetapes(etapes, appris, gardes, va, vg);
-    for (const Exemple* e : appris) la.push_back(e->lineaire);
-    for (const Exemple* e : gardes) lg.push_back(e->lineaire);
+    for (const Exemple* e : appris) la.push_back(e->enusage);
+    for (const Exemple* e : gardes) lg.push_back(e->enusage);
     std::fprintf(stderr,
                  "%d stage(s), held out: R² %.4f (the weights in use %.4f), fitted %.4f, "
                  "log-loss of the result %.4f (%.4f)\n",
@@ -465,8 +467,8 @@ int main(int argc, char** argv) {
   }
   const auto va = valeurs(appris), vg = valeurs(gardes);
   std::vector<double> la, lg;
-  for (const Exemple* e : appris) la.push_back(e->lineaire);
-  for (const Exemple* e : gardes) lg.push_back(e->lineaire);
+  for (const Exemple* e : appris) la.push_back(e->enusage);
+  for (const Exemple* e : gardes) lg.push_back(e->enusage);
   std::fprintf(stderr,
                "held out: R² %.4f (the weights in use %.4f), log-loss of the result %.4f (%.4f)\n",
                r2(vg, gardes), r2(lg, gardes), logloss(va, appris, vg, gardes),

@@ -21,6 +21,10 @@ struct Etapes {
 // As evaluation(): quarter points, camp 1 minus camp 0.
 int evaluationetapes(const Position& p, const Etapes& e);
 
+// The weights fitted on the Expert's own deals (etapes_poids.cpp): what
+// evaluation() weighs by default.
+const Etapes& etapesajustees();
+
 // The stages as bench/ajuste-reseau --etapes writes them: their number, each
 // stage's weights, then the leader's term by the draws left.
 bool lisetapes(const std::string& fichier, Etapes& e);

@@ -69,7 +69,7 @@ struct Reglages {
   // lead searched one trick from the opponent's side (points; 0: not read).
   int lecture = 0;
   // The weights of the evaluation the search stops on while the stock lasts
-  // (nullptr: those fitted on played deals, see traits()).
+  // (nullptr: those fitted on the Expert's deals against itself, etapesajustees()).
   const double* poids = nullptr;
 
   // The search's own settings.

@@ -57,6 +57,8 @@ int annoncesatirer(uint32_t m, uint32_t pioche, int atout, uint8_t faites) {
 // a side led while the stock lasted, in 4 000 deals of this Expert against
 // the first one (scripts/poids-evaluation). The first half weighs the
 // traits, the second the same traits scaled by the share of draws to come.
+// The network (reseau.h) adds to their sum; evaluation() weighs the traits
+// fitted again on the Expert's deals against itself (etapes_poids.cpp).
 // clang-format off
 constexpr Traits POIDS = {
     -7.33, -6.05, -8.50, -8.74, -10.16, -10.76, -9.43, -4.77,  // plain cards, seven to ace
@@ -121,7 +123,7 @@ Traits traits(const Position& p) {
 }
 
 int evaluation(const Position& p, const double* poids) {
-  if (!poids) poids = POIDS.data();
+  if (!poids) return evaluationetapes(p, etapesajustees());
   const Traits x = traits(p);
   double v = 0;
   for (size_t i = 0; i < x.size(); ++i) v += poids[i] * x[i];

@@ -56,8 +56,8 @@ expert::Etapes auhasard(int nombre) {
 }
 
 TEST(ExpertEtapes, OneStageIsTheTraitsSumOrTheNetworkWithoutHiddenUnits) {
-  expert::Etapes enuse;
-  enuse.poids[0] = expert::poidsevaluation();
+  expert::Etapes premiers;
+  premiers.poids[0] = expert::poidsevaluation();
   const expert::Etapes e = auhasard(1);
   // The same in the network's terms: beyond the weights in use, the draws last.
   expert::Reseau r;
@@ -68,7 +68,9 @@ TEST(ExpertEtapes, OneStageIsTheTraitsSumOrTheNetworkWithoutHiddenUnits) {
     r.lineaire[static_cast<size_t>(expert::NB_ENTREES - 12 + t)] =
         static_cast<float>(e.meneur[static_cast<size_t>(t)]);
   for (const expert::Position& p : positions(300)) {
-    EXPECT_EQ(expert::evaluationetapes(p, enuse), expert::evaluation(p));
+    EXPECT_EQ(expert::evaluationetapes(p, premiers),
+              expert::evaluation(p, expert::poidsevaluation().data()));
+    EXPECT_EQ(expert::evaluationetapes(p, expert::etapesajustees()), expert::evaluation(p));
     EXPECT_NEAR(expert::evaluationetapes(p, e), expert::evaluationreseau(p, r), 1);
   }
 }
