@@ -121,10 +121,14 @@ struct Reglages {
   int plancherlu = 10;   // the same share for the card it led to the current trick
 
   // The evaluation while the stock lasts weighed by a network (expert/reseau.h):
-  // fitted on the traits alone, 1.2 points a deal more, no more deals, twice the time.
+  // fitted on the traits alone, 1.2 points a deal more, no more deals, twice the time
+  // (beside the first weights of the traits, which it adds to, not those in use now).
   int reseau = 0;                       // 1: the network instead of the traits' sum
   const Reseau* poidsreseau = nullptr;  // its weights (nullptr: those fitted, reseauajuste())
-  // The traits weighed by the stage of the stock instead (expert/etapes.h; nullptr: not).
+  // Other weights by the stages of the stock (expert/etapes.h; nullptr: those fitted,
+  // etapesajustees(), which won 0.9 % [0.2, 1.5] more of the decided deals against the
+  // first Expert and 1.5 points a deal than the first weights, 12 000 pairs; three
+  // stages with weights of their own won no more than one, 4 000 pairs).
   const Etapes* etapes = nullptr;
 
   // The worlds searched in batches until the best card is clear (sequentiel.h).
