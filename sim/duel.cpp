@@ -17,6 +17,7 @@
 #include "engine/donne.h"
 #include "expert/cartes_bits.h"
 #include "expert/cotes.h"
+#include "expert/etapes.h"
 #include "expert/expert.h"
 #include "expert/recherche.h"
 #include "expert/reseau.h"
@@ -73,6 +74,11 @@ expert::Reglages reglagesessai() {
   if (const char* f = std::getenv("TARVINE_RESEAU")) {
     static expert::Reseau reseau;
     if (expert::lisreseau(f, reseau)) r.poidsreseau = &reseau;
+  }
+  // TARVINE_ETAPES=FILE: the traits weighed by the stage of the stock (expert::lisetapes).
+  if (const char* f = std::getenv("TARVINE_ETAPES")) {
+    static expert::Etapes etapes;
+    if (expert::lisetapes(f, etapes)) r.etapes = &etapes;
   }
   const char* e = std::getenv("TARVINE_EXPERT");
   if (!e) return r;

@@ -3,19 +3,23 @@
 // where a side led while the stock lasted, camp 1's points from there minus
 // camp 0's, the sign of the deal's result, then the position. Adam on the
 // squared error of the leader's points to come beyond what the traits'
-// weighted sum in use says of them, one deal in five held out;
+// weighted sum (poidsevaluation()) says of them, one deal in five held out;
 // the network's R² and the log-loss of the deal's result read from its value
-// by a logistic fit are given on those beside the traits' weighted sum in use.
+// by a logistic fit are given on those beside the evaluation in use.
 //
 //   ajuste-reseau [--cachees 16] [--epoques 30] [--pas 0.002] [--l2 1e-5]
 //                 [--sans-melange] [--sans-cartes] [--traits-seuls]
-//                 [--sortie FILE] [--cpp FILE]
+//                 [--resultat G] [--depart FILE|ajuste] [--sortie FILE] [--cpp FILE]
 //                 POSITIONS...
 //
 // Each position is learnt with its plain suits in an order drawn anew each
 // time (--sans-melange: as played); --sans-cartes keeps the cards and the
 // announcements made out of the hidden units (the linear part still reads
 // them), --traits-seuls out of the whole network.
+// --resultat G learns the points to come plus G for a deal won (minus G for
+// one lost) instead: what winning the deal is worth beyond its points.
+// --depart starts from the weights of a file (ajuste: those compiled in);
+// with --epoques 0 it only scores them on the deals held out.
 // --sortie writes the weights for TARVINE_RESEAU, --cpp the array of
 // src/expert/reseau_poids.cpp.
 
@@ -43,6 +47,7 @@ struct Exemple {
   Entrees x;
   float cible = 0;     // the leader's points to come
   float lineaire = 0;  // what the traits' weighted sum says of them
+  float enusage = 0;   // what the evaluation in use says of them
   int resultat = 0;    // +1 the leader won the deal, -1 lost, 0 drawn
 };
 
@@ -178,6 +183,87 @@ Reseau exporte(const Modele& m) {
   return r;
 }
 
+// The draws left of a position, 0 to 11.
+int tirages(const Position& p) { return std::clamp((p.np - p.ip) / 2, 0, 11); }
+
+// Least squares by the normal equations (ridge 1), solved by elimination.
+std::vector<double> moindrescarres(const std::vector<std::vector<double>>& x,
+                                   const std::vector<double>& y) {
+  const size_t d = x.empty() ? 0 : x[0].size();
+  std::vector<std::vector<double>> a(d, std::vector<double>(d + 1, 0));
+  for (size_t n = 0; n < x.size(); ++n)
+    for (size_t i = 0; i < d; ++i) {
+      if (x[n][i] == 0) continue;
+      for (size_t j = 0; j < d; ++j) a[i][j] += x[n][i] * x[n][j];
+      a[i][d] += x[n][i] * y[n];
+    }
+  for (size_t i = 0; i < d; ++i) a[i][i] += 1;
+  for (size_t c = 0; c < d; ++c) {
+    size_t p = c;
+    for (size_t r = c + 1; r < d; ++r)
+      if (std::abs(a[r][c]) > std::abs(a[p][c])) p = r;
+    std::swap(a[c], a[p]);
+    for (size_t r = 0; r < d; ++r) {
+      if (r == c || a[r][c] == 0) continue;
+      const double f = a[r][c] / a[c][c];
+      for (size_t k = c; k <= d; ++k) a[r][k] -= f * a[c][k];
+    }
+  }
+  std::vector<double> w(d);
+  for (size_t i = 0; i < d; ++i) w[i] = a[i][d] / a[i][i];
+  return w;
+}
+
+// The traits' weights fitted again by least squares, each in its own stage
+// of the stock (stages of the draws left, as even as can be), beside a
+// term for the draws left: the linear part of a network without hidden
+// units when there is one stage.
+std::vector<double> ajusteetapes(int etapes, const std::vector<const Exemple*>& appris,
+                                 const std::vector<const Exemple*>& gardes, std::vector<double>& va,
+                                 std::vector<double>& vg) {
+  const auto ligne = [etapes](const Exemple& e) {
+    std::vector<double> x(static_cast<size_t>(etapes * NB_DENSES + 12), 0);
+    const int t = tirages(e.p), s = t * etapes / 12;
+    for (int i = 0; i < NB_DENSES; ++i)
+      x[static_cast<size_t>(s * NB_DENSES + i)] = e.x.denses[static_cast<size_t>(i)];
+    x[static_cast<size_t>(etapes * NB_DENSES + t)] = 1;
+    return x;
+  };
+  std::vector<std::vector<double>> x;
+  std::vector<double> y;
+  for (const Exemple* e : appris) {
+    x.push_back(ligne(*e));
+    y.push_back(e->cible - e->lineaire);
+  }
+  const std::vector<double> w = moindrescarres(x, y);
+  const auto valeur = [&](const Exemple& e) {
+    const std::vector<double> l = ligne(e);
+    double v = e.lineaire;
+    for (size_t i = 0; i < w.size(); ++i) v += w[i] * l[i];
+    return v;
+  };
+  for (const Exemple* e : appris) va.push_back(valeur(*e));
+  for (const Exemple* e : gardes) vg.push_back(valeur(*e));
+  return w;
+}
+
+Modele importe(const Reseau& r) {
+  Modele m;
+  m.h = r.cachees;
+  m.w.assign(m.taille(), 0);
+  for (int i = 0; i < NB_ENTREES; ++i) {
+    for (int j = 0; j < m.h; ++j)
+      m.w[m.entree(i, j)] = r.entree[static_cast<size_t>(i)][static_cast<size_t>(j)];
+    m.w[m.lineaire(i)] = r.lineaire[static_cast<size_t>(i)] / ECHELLE_CIBLE;
+  }
+  for (int j = 0; j < m.h; ++j) {
+    m.w[m.biais(j)] = r.biais[static_cast<size_t>(j)];
+    m.w[m.sortie(j)] = r.sortie[static_cast<size_t>(j)] / ECHELLE_CIBLE;
+  }
+  m.w[m.constante()] = r.constante / ECHELLE_CIBLE;
+  return m;
+}
+
 void ecritcpp(const std::string& fichier, const std::string& poids) {
   std::ifstream in(poids);
   std::ofstream out(fichier);
@@ -201,8 +287,9 @@ void ecritcpp(const std::string& fichier, const std::string& poids) {
 int main(int argc, char** argv) {
   int h = 16, epoques = 30;
   bool melanges = true, cartes = true, traitsseuls = false;
-  double pas = 0.002, l2 = 1e-5;
-  std::string sortie, cpp;
+  double pas = 0.002, l2 = 1e-5, resultat = 0;
+  std::string sortie, cpp, depart;
+  int etapes = 0;
   std::vector<std::string> fichiers;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -221,6 +308,12 @@ int main(int argc, char** argv) {
       pas = std::stod(suivant());
     else if (a == "--l2")
       l2 = std::stod(suivant());
+    else if (a == "--etapes")
+      etapes = std::stoi(suivant());
+    else if (a == "--depart")
+      depart = suivant();
+    else if (a == "--resultat")
+      resultat = std::stod(suivant());
     else if (a == "--sortie")
       sortie = suivant();
     else if (a == "--traits-seuls")
@@ -236,7 +329,7 @@ int main(int argc, char** argv) {
   }
   if (fichiers.empty() || h < 0 || h > MAX_CACHEES) {
     std::cerr << "usage: ajuste-reseau [--cachees H<=32] [--epoques E] [--pas LR] [--l2 L]"
-                 " [--sortie FILE] [--cpp FILE] POSITIONS...\n";
+                 " [--resultat G] [--sortie FILE] [--cpp FILE] POSITIONS...\n";
     return 2;
   }
 
@@ -259,9 +352,11 @@ int main(int argc, char** argv) {
       e.x = entrees(p);
       e.cible = static_cast<float>(e.x.signe * std::stod(ligne.substr(0, a)));
       e.resultat = e.x.signe * std::stoi(ligne.substr(a + 1, b - a - 1));
+      e.cible += static_cast<float>(resultat * e.resultat);
       for (int i = 0; i < NB_DENSES; ++i)
         e.lineaire += static_cast<float>(poidsevaluation()[static_cast<size_t>(i)]) *
                       e.x.denses[static_cast<size_t>(i)];
+      e.enusage = static_cast<float>(e.x.signe * evaluation(p)) / ECHELLE;
       exemples.push_back(e);
       donnes.push_back(donne);
     }
@@ -272,6 +367,34 @@ int main(int argc, char** argv) {
   std::cerr << exemples.size() << " positions of " << donne << " deals, " << gardes.size()
             << " held out\n";
 
+  if (etapes > 0) {
+    std::vector<double> va, vg, la, lg;
+    const std::vector<double> w = ajusteetapes(etapes, appris, gardes, va, vg);
+    for (const Exemple* e : appris) la.push_back(e->enusage);
+    for (const Exemple* e : gardes) lg.push_back(e->enusage);
+    std::fprintf(stderr,
+                 "%d stage(s), held out: R² %.4f (the weights in use %.4f), fitted %.4f, "
+                 "log-loss of the result %.4f (%.4f)\n",
+                 etapes, r2(vg, gardes), r2(lg, gardes), r2(va, appris),
+                 logloss(va, appris, vg, gardes), logloss(la, appris, lg, gardes));
+    if (sortie.empty()) return 0;
+    // For TARVINE_ETAPES (expert/etapes.h): each stage's weights whole (those
+    // in use added), then the draws' terms.
+    std::ofstream out(sortie);
+    out << etapes << "\n";
+    for (int s = 0; s < etapes; ++s) {
+      for (int i = 0; i < NB_DENSES; ++i)
+        out << (i ? " " : "")
+            << w[static_cast<size_t>(s * NB_DENSES + i)] +
+                   poidsevaluation()[static_cast<size_t>(i)];
+      out << "\n";
+    }
+    for (int t = 0; t < 12; ++t)
+      out << (t ? " " : "") << w[static_cast<size_t>(etapes * NB_DENSES + t)];
+    out << "\n";
+    return out ? 0 : 1;
+  }
+
   Modele m;
   m.h = h;
   m.w.assign(m.taille(), 0);
@@ -280,6 +403,17 @@ int main(int argc, char** argv) {
   for (int i = 0; i < NB_ENTREES; ++i)
     for (int j = 0; j < h; ++j) m.w[m.entree(i, j)] = normale(alea);
   for (int j = 0; j < h; ++j) m.w[m.sortie(j)] = normale(alea) * 0.1;
+  if (!depart.empty()) {
+    Reseau r;
+    if (depart == "ajuste")
+      r = reseauajuste();
+    else if (!lisreseau(depart, r)) {
+      std::cerr << "ajuste-reseau: cannot read " << depart << "\n";
+      return 1;
+    }
+    m = importe(r);
+    h = m.h;
+  }
   // Without the cards, the hidden units read the traits and the draws left only.
   std::vector<char> fixe(m.taille(), 0);
   if (!cartes)
@@ -333,8 +467,8 @@ int main(int argc, char** argv) {
   }
   const auto va = valeurs(appris), vg = valeurs(gardes);
   std::vector<double> la, lg;
-  for (const Exemple* e : appris) la.push_back(e->lineaire);
-  for (const Exemple* e : gardes) lg.push_back(e->lineaire);
+  for (const Exemple* e : appris) la.push_back(e->enusage);
+  for (const Exemple* e : gardes) lg.push_back(e->enusage);
   std::fprintf(stderr,
                "held out: R² %.4f (the weights in use %.4f), log-loss of the result %.4f (%.4f)\n",
                r2(vg, gardes), r2(lg, gardes), logloss(va, appris, vg, gardes),

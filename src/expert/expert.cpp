@@ -240,6 +240,7 @@ Evaluation evalue(const Vue& v, uint64_t graine, const Reglages& r, bool toujour
   recherche->hasardfinal = r.hasardfinal;
   recherche->hasardfeuille = r.hasardfeuille;
   if (r.reseau) recherche->reseau = r.poidsreseau ? r.poidsreseau : &reseauajuste();
+  recherche->etapes = r.etapes;
   const int signe = v.camp == 1 ? 1 : -1;
   const int depart = (v.points[1] - v.points[0]) * ECHELLE;
   // While the stock lasts the search stops on an estimate of the points:

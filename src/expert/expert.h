@@ -13,6 +13,7 @@
 namespace tarvine::expert {
 
 struct Reseau;
+struct Etapes;
 
 // Why the Expert chose its card, for the hint's caption.
 enum class Raison {
@@ -68,7 +69,7 @@ struct Reglages {
   // lead searched one trick from the opponent's side (points; 0: not read).
   int lecture = 0;
   // The weights of the evaluation the search stops on while the stock lasts
-  // (nullptr: those fitted on played deals, see traits()).
+  // (nullptr: those fitted on the Expert's deals against itself, etapesajustees()).
   const double* poids = nullptr;
 
   // The search's own settings.
@@ -120,9 +121,15 @@ struct Reglages {
   int plancherlu = 10;   // the same share for the card it led to the current trick
 
   // The evaluation while the stock lasts weighed by a network (expert/reseau.h):
-  // fitted on the traits alone, 1.2 points a deal more, no more deals, twice the time.
+  // fitted on the traits alone, 1.2 points a deal more, no more deals, twice the time
+  // (beside the first weights of the traits, which it adds to, not those in use now).
   int reseau = 0;                       // 1: the network instead of the traits' sum
   const Reseau* poidsreseau = nullptr;  // its weights (nullptr: those fitted, reseauajuste())
+  // Other weights by the stages of the stock (expert/etapes.h; nullptr: those fitted,
+  // etapesajustees(), which won 0.9 % [0.2, 1.5] more of the decided deals against the
+  // first Expert and 1.5 points a deal than the first weights, 12 000 pairs; three
+  // stages with weights of their own won no more than one, 4 000 pairs).
+  const Etapes* etapes = nullptr;
 
   // The worlds searched in batches until the best card is clear (sequentiel.h).
   // lot=50 with the rest as here picks the card 1500 worlds prefer about as

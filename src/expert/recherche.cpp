@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "expert/cartes_bits.h"
+#include "expert/etapes.h"
 #include "expert/reseau.h"
 #include "expert/tirage.h"
 #include "expert/traits_entiers.h"
@@ -41,6 +42,8 @@ uint64_t cle(const Position& p) {
 // a side led while the stock lasted, in 4 000 deals of this Expert against
 // the first one (scripts/poids-evaluation). The first half weighs the
 // traits, the second the same traits scaled by the share of draws to come.
+// The network (reseau.h) adds to their sum; evaluation() weighs the traits
+// fitted again on the Expert's deals against itself (etapes_poids.cpp).
 // clang-format off
 constexpr Traits POIDS = {
     -7.33, -6.05, -8.50, -8.74, -10.16, -10.76, -9.43, -4.77,  // plain cards, seven to ace
@@ -67,7 +70,7 @@ Traits traits(const Position& p) {
 constexpr Centiemes POIDS_CENTIEMES = centiemes(POIDS);
 
 int evaluation(const Position& p, const double* poids) {
-  if (!poids) poids = POIDS.data();
+  if (!poids) return evaluationetapes(p, etapesajustees());
   if (poids == POIDS.data() && POIDS_CENTIEMES.exacts)
     return evaluationcentiemes(p, POIDS_CENTIEMES);
   const TraitsEntiers t = traitsentiers(p);
@@ -161,7 +164,10 @@ int Recherche::ab(Position p, int plis, int alpha, int beta, int cumul) {
   if (p.table < 0) {
     if (p.nbplis >= 16 || (p.main[0] | p.main[1]) == 0)
       return !fin ? 0 : cumul > 0 ? bonus : cumul < 0 ? -bonus : 0;
-    if (plis <= 0) return reseau ? evaluationreseau(p, *reseau) : evaluation(p, poids);
+    if (plis <= 0)
+      return reseau   ? evaluationreseau(p, *reseau)
+             : etapes ? evaluationetapes(p, *etapes)
+                      : evaluation(p, poids);
   }
   const int camp = p.ajouer();
   const int avant = avantdejouer(p) * ECHELLE;

@@ -13,6 +13,7 @@
 namespace tarvine::expert {
 
 struct Reseau;
+struct Etapes;
 
 constexpr int ECHELLE = 4;  // quarter points
 constexpr int JUSQUALAFIN = 99;
@@ -43,6 +44,8 @@ class Recherche {
 
   // The evaluation by a network (expert/reseau.h) instead of evaluation().
   const Reseau* reseau = nullptr;
+  // Or by the stages of the stock (expert/etapes.h).
+  const Etapes* etapes = nullptr;
 
  private:
   struct Entree {
@@ -85,11 +88,12 @@ using Traits = std::array<double, 2 * NB_TRAITS>;
 Traits traits(const Position& p);
 
 // The worth of the hands when the search stops before the end, in quarter
-// points, camp 1 minus camp 0: the traits weighed by poids (nullptr: the
-// weights fitted on played deals), what each side may expect to make from
-// there on.
+// points, camp 1 minus camp 0: the traits weighed by poids (nullptr: by the
+// stages of the stock, etapesajustees()), what each side may expect to make
+// from there on.
 int evaluation(const Position& p, const double* poids = nullptr);
-// The weights evaluation() uses by default.
+// The first weights of the traits, which the network adds to (evaluation()
+// weighs by etapesajustees() unless given weights).
 const Traits& poidsevaluation();
 
 }  // namespace tarvine::expert

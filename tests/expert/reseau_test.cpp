@@ -71,7 +71,8 @@ expert::Position inverse(expert::Position p) {
 TEST(ExpertReseau, TheValueIsTheSameSeenFromEitherCamp) {
   const expert::Reseau vide{}, quelconque = auhasard(16);
   for (const expert::Position& p : positions(200)) {
-    EXPECT_NEAR(expert::evaluationreseau(p, vide), expert::evaluation(p), 1);
+    EXPECT_NEAR(expert::evaluationreseau(p, vide),
+                expert::evaluation(p, expert::poidsevaluation().data()), 1);
     for (const expert::Reseau* r : {&quelconque, &expert::reseauajuste()}) {
       const int v = expert::evaluationreseau(p, *r);
       EXPECT_EQ(v, -expert::evaluationreseau(inverse(p), *r));

@@ -1,0 +1,117 @@
+// The evaluation by the stages of the stock: the same as the traits' sum or
+// a network without hidden units when it says the same, seen alike from
+// either camp, and read back from its file.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <random>
+#include <utility>
+
+#include "expert/cartes_bits.h"
+#include "expert/etapes.h"
+#include "expert/recherche.h"
+#include "expert/reseau.h"
+
+namespace tarvine::test {
+namespace {
+
+using expert::bit;
+
+// Five cards a hand, a stock of any size, either side leading.
+std::vector<expert::Position> positions(int nombre) {
+  std::mt19937 alea(3);
+  std::vector<expert::Position> v;
+  for (int n = 0; n < nombre; ++n) {
+    std::array<int, 32> jeu{};
+    std::iota(jeu.begin(), jeu.end(), 0);
+    std::shuffle(jeu.begin(), jeu.end(), alea);
+    expert::Position p;
+    size_t i = 0;
+    for (int camp = 0; camp < 2; ++camp)
+      for (int k = 0; k < 5; ++k) p.main[static_cast<size_t>(camp)] |= bit(jeu[i++]);
+    const int pioche = static_cast<int>(alea() % 22);
+    for (int k = 0; k < pioche; ++k) p.pioche[p.np++] = static_cast<uint8_t>(jeu[i++]);
+    p.atout = static_cast<uint8_t>(p.np ? expert::couleur(p.pioche[p.np - 1]) : alea() % 4);
+    p.meneur = static_cast<int8_t>(alea() % 2);
+    p.nbplis = static_cast<uint8_t>((22 - p.np) / 2);
+    p.annonces = {static_cast<uint8_t>(alea() % 4), static_cast<uint8_t>(alea() % 32 & 0x13)};
+    v.push_back(p);
+  }
+  return v;
+}
+
+expert::Etapes auhasard(int nombre) {
+  std::mt19937 alea(5);
+  std::normal_distribution<double> n(0, 5);
+  expert::Etapes e;
+  e.nombre = nombre;
+  for (auto& poids : e.poids)
+    for (double& w : poids) w = n(alea);
+  for (double& m : e.meneur) m = n(alea);
+  return e;
+}
+
+TEST(ExpertEtapes, OneStageIsTheTraitsSumOrTheNetworkWithoutHiddenUnits) {
+  expert::Etapes premiers;
+  premiers.poids[0] = expert::poidsevaluation();
+  const expert::Etapes e = auhasard(1);
+  // The same in the network's terms: beyond the weights in use, the draws last.
+  expert::Reseau r;
+  for (int i = 0; i < expert::NB_DENSES; ++i)
+    r.lineaire[static_cast<size_t>(i)] = static_cast<float>(
+        e.poids[0][static_cast<size_t>(i)] - expert::poidsevaluation()[static_cast<size_t>(i)]);
+  for (int t = 0; t < 12; ++t)
+    r.lineaire[static_cast<size_t>(expert::NB_ENTREES - 12 + t)] =
+        static_cast<float>(e.meneur[static_cast<size_t>(t)]);
+  for (const expert::Position& p : positions(300)) {
+    EXPECT_EQ(expert::evaluationetapes(p, premiers),
+              expert::evaluation(p, expert::poidsevaluation().data()));
+    EXPECT_EQ(expert::evaluationetapes(p, expert::etapesajustees()), expert::evaluation(p));
+    EXPECT_NEAR(expert::evaluationetapes(p, e), expert::evaluationreseau(p, r), 1);
+  }
+}
+
+TEST(ExpertEtapes, TheValueIsTheSameSeenFromEitherCampAtEachStage) {
+  for (int nombre = 1; nombre <= 3; ++nombre) {
+    const expert::Etapes e = auhasard(nombre);
+    for (expert::Position p : positions(200)) {
+      const int v = expert::evaluationetapes(p, e);
+      std::swap(p.main[0], p.main[1]);
+      std::swap(p.annonces[0], p.annonces[1]);
+      p.meneur = static_cast<int8_t>(1 - p.meneur);
+      EXPECT_EQ(expert::evaluationetapes(p, e), -v);
+    }
+  }
+}
+
+TEST(ExpertEtapes, ItsFileReadsBackAndABadOneLeavesTheWeightsAlone) {
+  const expert::Etapes e = auhasard(3);
+  const std::string fichier =
+      (std::filesystem::temp_directory_path() / "etapes_test_poids").string();
+  {
+    std::ofstream out(fichier);
+    out.precision(17);
+    out << 3 << "\n";
+    for (const auto& poids : e.poids)
+      for (double w : poids) out << w << " ";
+    for (double m : e.meneur) out << m << " ";
+  }
+  expert::Etapes relu;
+  ASSERT_TRUE(expert::lisetapes(fichier, relu));
+  for (const expert::Position& p : positions(100))
+    EXPECT_EQ(expert::evaluationetapes(p, relu), expert::evaluationetapes(p, e));
+  for (const char* mauvais : {"4\n1 2 3", "2\n1 2 3", ""}) {
+    std::ofstream(fichier) << mauvais;
+    expert::Etapes lu = e;
+    EXPECT_FALSE(expert::lisetapes(fichier, lu)) << mauvais;
+    EXPECT_EQ(lu.poids, e.poids);
+  }
+  std::filesystem::remove(fichier);
+}
+
+}  // namespace
+}  // namespace tarvine::test
