@@ -10,6 +10,7 @@
 #include <random>
 
 #include "expert/cartes_bits.h"
+#include "expert/etapes.h"
 #include "expert/recherche.h"
 #include "expert/traits_entiers.h"
 
@@ -101,10 +102,12 @@ std::vector<expert::Position> positions(int nombre) {
   return v;
 }
 
-int somme(const expert::Position& p, const double* poids) {
+// meneur: points to the side that leads, camp 1's view.
+int somme(const expert::Position& p, const double* poids, double meneur = 0) {
   const expert::Traits x = parcarte(p);
   double s = 0;
   for (size_t i = 0; i < x.size(); ++i) s += poids[i] * x[i];
+  s += (p.meneur == 1 ? 1 : -1) * meneur;
   return static_cast<int>(std::lround(s * expert::ECHELLE));
 }
 
@@ -115,8 +118,14 @@ TEST(ExpertTraits, ReadASuitAtATimeTheyCountAsCardByCard) {
   for (double& w : quelconques) w = u(alea);
   for (const expert::Position& p : positions(20000)) {
     ASSERT_EQ(expert::traits(p), parcarte(p));
-    // The weights in use, summed in integers; any others, in doubles.
-    ASSERT_EQ(expert::evaluation(p), somme(p, expert::poidsevaluation().data()));
+    // The first weights, summed in integers; any others, in doubles; the
+    // weights in use, with the leader's term by the draws left.
+    ASSERT_EQ(expert::evaluation(p, expert::poidsevaluation().data()),
+              somme(p, expert::poidsevaluation().data()));
+    const expert::Etapes& e = expert::etapesajustees();
+    ASSERT_EQ(e.nombre, 1);
+    const auto tirages = static_cast<size_t>(std::clamp((p.np - p.ip) / 2, 0, 11));
+    ASSERT_EQ(expert::evaluation(p), somme(p, e.poids[0].data(), e.meneur[tirages]));
     ASSERT_EQ(expert::evaluation(p, quelconques.data()), somme(p, quelconques.data()));
   }
 }
