@@ -121,7 +121,7 @@ struct Reglages {
   int plancherlu = 10;   // the same share for the card it led to the current trick
 
   // The evaluation while the stock lasts weighed by a network (expert/reseau.h):
-  // fitted on the traits alone, 1.2 points a deal more, no more deals, twice the time
+  // fitted on the traits alone, 1.2 points a deal more, no more deals, 1.5 times the time
   // (beside the first weights of the traits, which it adds to, not those in use now).
   int reseau = 0;                       // 1: the network instead of the traits' sum
   const Reseau* poidsreseau = nullptr;  // its weights (nullptr: those fitted, reseauajuste())
