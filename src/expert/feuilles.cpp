@@ -47,16 +47,11 @@ int Recherche::auhasardfeuille(const Position& p, const Position& joue1, int nom
     if (v <= alpha) dessous = true;
     somme += v;
   }
-  // As auhasard() weighs the draws; searched again, the values would be the same.
-  const auto moyenne = [&] {
-    return static_cast<int>(std::lround(static_cast<double>(somme) / n));
-  };
-  if (!dessous && !dessus) return moyenne();
-  const int plancher = static_cast<int>(std::floor(static_cast<double>(somme) / n));
-  const int plafond = static_cast<int>(std::ceil(static_cast<double>(somme) / n));
-  if (!dessous && plancher >= beta) return plancher;
-  if (!dessus && plafond <= alpha) return plafond;
-  return moyenne();
+  // As auhasard() weighs the draws; searched again, the values would be the
+  // same, so an undecided mean is the mean.
+  int m;
+  moyennetirages(somme, n, dessous, dessus, alpha, beta, m);
+  return m;
 }
 
 }  // namespace tarvine::expert

@@ -135,15 +135,7 @@ int Recherche::auhasard(const Position& p, int k, int nombre, int plis, int cumu
     if (v[static_cast<size_t>(i)] <= alpha) dessous = true;
     somme += v[static_cast<size_t>(i)];
   }
-  const auto moyenne = [&] {
-    return static_cast<int>(std::lround(static_cast<double>(somme) / n));
-  };
-  if (!dessous && !dessus) return moyenne();
-  // Lower bounds whose mean is above the window, or upper ones below it.
-  const int plancher = static_cast<int>(std::floor(static_cast<double>(somme) / n));
-  const int plafond = static_cast<int>(std::ceil(static_cast<double>(somme) / n));
-  if (!dessous && plancher >= beta) return plancher;
-  if (!dessus && plafond <= alpha) return plafond;
+  if (int m; moyennetirages(somme, n, dessous, dessus, alpha, beta, m)) return m;
   somme = 0;
   for (int i = 0; i < n; ++i) {
     int& x = v[static_cast<size_t>(i)];
@@ -154,7 +146,7 @@ int Recherche::auhasard(const Position& p, int k, int nombre, int plis, int cumu
     }
     somme += x;
   }
-  return moyenne();
+  return static_cast<int>(std::lround(static_cast<double>(somme) / n));
 }
 
 int Recherche::ab(Position p, int plis, int alpha, int beta, int cumul) {

@@ -1,6 +1,7 @@
 #include "expert/tirage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvine::expert {
 
@@ -60,6 +61,23 @@ int tirages(const Position& p, int n, uint64_t graine, std::array<Position, MAX_
   const int k = pairesdetirage(p, n, graine, paires);
   for (int i = 0; i < k; ++i) out[i] = avec(p, paires[i][0], paires[i][1]);
   return k;
+}
+
+bool moyennetirages(long somme, int n, bool dessous, bool dessus, int alpha, int beta, int& v) {
+  v = static_cast<int>(std::lround(static_cast<double>(somme) / n));
+  if (!dessous && !dessus) return true;
+  // Lower bounds whose mean is above the window, or upper ones below it.
+  const int plancher = static_cast<int>(std::floor(static_cast<double>(somme) / n));
+  const int plafond = static_cast<int>(std::ceil(static_cast<double>(somme) / n));
+  if (!dessous && plancher >= beta) {
+    v = plancher;
+    return true;
+  }
+  if (!dessus && plafond <= alpha) {
+    v = plafond;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace tarvine::expert

@@ -23,4 +23,12 @@ int tirages(const Position& p, int n, uint64_t graine, std::array<Position, MAX_
 using Paires = std::array<std::array<uint8_t, 2>, MAX_TIRAGES>;
 int pairesdetirage(const Position& p, int n, uint64_t graine, Paires& out);
 
+// The mean of n draws' values summed to somme, searched within [alpha,
+// beta], in v: rounded, or, when every value only bounds its draw from the
+// same side (dessus: some are lower bounds at beta or above; dessous: upper
+// bounds at alpha or below) and their mean lies beyond the window, that
+// bound. False when the bounds leave the mean undecided: the draws outside
+// the window must then be searched again whole (v is their rounded mean).
+bool moyennetirages(long somme, int n, bool dessous, bool dessus, int alpha, int beta, int& v);
+
 }  // namespace tarvine::expert
