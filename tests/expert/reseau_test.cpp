@@ -13,36 +13,14 @@
 #include "expert/cartes_bits.h"
 #include "expert/recherche.h"
 #include "expert/reseau.h"
+#include "support/positions_jouees.h"
 
 namespace tarvine::test {
 namespace {
 
 using expert::bit;
 
-// Positions with an empty table as play leaves them: five cards a hand, a
-// stock of `pioche` face-down cards and the turned-up card, the rest played.
-std::vector<expert::Position> positions(int nombre) {
-  std::mt19937 alea(7);
-  std::vector<expert::Position> v;
-  for (int n = 0; n < nombre; ++n) {
-    std::array<int, 32> jeu{};
-    std::iota(jeu.begin(), jeu.end(), 0);
-    std::shuffle(jeu.begin(), jeu.end(), alea);
-    expert::Position p;
-    size_t i = 0;
-    for (int camp = 0; camp < 2; ++camp)
-      for (int k = 0; k < 5; ++k) p.main[static_cast<size_t>(camp)] |= bit(jeu[i++]);
-    const int pioche = static_cast<int>(alea() % 22);  // even or odd: the turned-up card too
-    for (int k = 0; k < pioche; ++k) p.pioche[p.np++] = static_cast<uint8_t>(jeu[i++]);
-    p.atout = static_cast<uint8_t>(p.np ? expert::couleur(p.pioche[p.np - 1]) : alea() % 4);
-    p.meneur = static_cast<int8_t>(alea() % 2);
-    p.nbplis = static_cast<uint8_t>((22 - p.np) / 2);
-    p.annonces = {static_cast<uint8_t>(alea() % 32 & alea() % 32),
-                  static_cast<uint8_t>(alea() % 4)};
-    v.push_back(p);
-  }
-  return v;
-}
+std::vector<expert::Position> positions(int nombre) { return positionsjouees(nombre, 7); }
 
 expert::Reseau auhasard(int cachees) {
   std::mt19937 alea(11);
