@@ -11,25 +11,9 @@
 
 namespace tarvine {
 
-const QPixmap* CacheImages::carte(const std::string& fichier) {
-  if (fichier.empty()) return nullptr;
-  if (auto it = cartes_.find(fichier); it != cartes_.end()) return &it->second;
+QPixmap CacheImages::lis(const std::string& fichier, QSize taille, double echelle) const {
   QImage image;
-  for (const QString& source : grandes_.sources(q(fichier), echelle())) {
-    image = lireimage(source, carte_ * dpr_);
-    if (!image.isNull()) break;
-  }
-  if (image.isNull()) return nullptr;
-  QPixmap p = QPixmap::fromImage(std::move(image));
-  p.setDevicePixelRatio(dpr_);
-  return &cartes_.emplace(fichier, std::move(p)).first->second;
-}
-
-QPixmap CacheImages::carteataille(const std::string& fichier, QSize taille) {
-  if (fichier.empty() || taille.isEmpty() || carte_.isEmpty()) return {};
-  const double part = static_cast<double>(taille.width()) / carte_.width();
-  QImage image;
-  for (const QString& source : grandes_.sources(q(fichier), echelle() * part)) {
+  for (const QString& source : grandes_.sources(q(fichier), echelle)) {
     image = lireimage(source, taille * dpr_);
     if (!image.isNull()) break;
   }
@@ -37,6 +21,20 @@ QPixmap CacheImages::carteataille(const std::string& fichier, QSize taille) {
   QPixmap p = QPixmap::fromImage(std::move(image));
   p.setDevicePixelRatio(dpr_);
   return p;
+}
+
+const QPixmap* CacheImages::carte(const std::string& fichier) {
+  if (fichier.empty()) return nullptr;
+  if (auto it = cartes_.find(fichier); it != cartes_.end()) return &it->second;
+  QPixmap p = lis(fichier, carte_, echelle());
+  if (p.isNull()) return nullptr;
+  return &cartes_.emplace(fichier, std::move(p)).first->second;
+}
+
+QPixmap CacheImages::carteataille(const std::string& fichier, QSize taille) {
+  if (fichier.empty() || taille.isEmpty() || carte_.isEmpty()) return {};
+  const double part = static_cast<double>(taille.width()) / carte_.width();
+  return lis(fichier, taille, echelle() * part);
 }
 
 const QPixmap* CacheImages::image(const std::string& fichier) {

@@ -59,6 +59,9 @@ class CacheImages {
  private:
   // Device pixels for one pixel of the table at zoom 1.
   double echelle() const { return zoom_ * dpr_; }
+  // The picture of a file at `taille` (logical pixels), from the first of
+  // its sources fine enough for `echelle` device pixels a pixel of the table.
+  QPixmap lis(const std::string& fichier, QSize taille, double echelle) const;
   Fond litfond(const std::string& fichier, std::array<int, 2> largeurs, double agrandi,
                bool engarde) const;
   QSize carte_;

@@ -188,14 +188,8 @@ QString dossierimagesgardees() {
 }
 
 QImage imagegardee(const SourceImage& s, QSize voulue, QImage::Format format) {
-  if (!s.valide()) return {};
-  Descripteur d{-1};
-  Entete e;
-  if (!ouvre(d, e, s, PIXELS, voulue, format)) return {};
-  QImage image(e.largeur, e.hauteur, static_cast<QImage::Format>(e.format));
-  if (image.isNull() || image.bytesPerLine() != e.ligne) return {};
-  if (!litout(d.fd, reinterpret_cast<char*>(image.bits()), image.sizeInBytes())) return {};
-  return image;
+  const auto gardes = pixelsgardes(s, voulue, format);
+  return gardes ? gardes->image() : QImage();
 }
 
 void gardeimage(const SourceImage& s, QSize voulue, const QImage& image, QImage::Format format) {
@@ -251,7 +245,7 @@ std::shared_ptr<const PixelsGardes> pixelsgardes(const SourceImage& s, QSize vou
   p->format_ = static_cast<QImage::Format>(e.format);
   p->debut_ = static_cast<qint64>(sizeof e) + e.longueurchemin;
   // A row of another length than the picture's in memory would be drawn
-  // askew: such an entry is a miss, as it is for imagegardee().
+  // askew: such an entry is a miss.
   if (p->tamponpour(1).isNull()) return nullptr;
   p->fd_ = d.fd;
   d.fd = -1;
