@@ -4,11 +4,9 @@
 // two cards drawn changed, and its value is exact, never a bound.
 
 #include <algorithm>
-#include <cmath>
 
 #include "expert/cartes_bits.h"
 #include "expert/recherche.h"
-#include "expert/reseau.h"
 #include "expert/tirage.h"
 
 namespace tarvine::expert {
@@ -17,7 +15,7 @@ namespace tarvine::expert {
 int Recherche::feuille(const Position& q) {
   ++noeuds;
   if (q.nbplis >= 16 || (q.main[0] | q.main[1]) == 0) return 0;
-  return reseau ? evaluationreseau(q, *reseau) : evaluation(q, poids);
+  return evalue(q);
 }
 
 // auhasard() with no trick searched past the draw: the same draws, the same

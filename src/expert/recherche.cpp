@@ -149,6 +149,12 @@ int Recherche::auhasard(const Position& p, int k, int nombre, int plis, int cumu
   return static_cast<int>(std::lround(static_cast<double>(somme) / n));
 }
 
+int Recherche::evalue(const Position& p) const {
+  return reseau   ? evaluationreseau(p, *reseau)
+         : etapes ? evaluationetapes(p, *etapes)
+                  : evaluation(p, poids);
+}
+
 int Recherche::ab(Position p, int plis, int alpha, int beta, int cumul) {
   ++noeuds;
   // Searched to the end: the count of tricks left never reaches 0 before.
@@ -156,10 +162,7 @@ int Recherche::ab(Position p, int plis, int alpha, int beta, int cumul) {
   if (p.table < 0) {
     if (p.nbplis >= 16 || (p.main[0] | p.main[1]) == 0)
       return !fin ? 0 : cumul > 0 ? bonus : cumul < 0 ? -bonus : 0;
-    if (plis <= 0)
-      return reseau   ? evaluationreseau(p, *reseau)
-             : etapes ? evaluationetapes(p, *etapes)
-                      : evaluation(p, poids);
+    if (plis <= 0) return evalue(p);
   }
   const int camp = p.ajouer();
   const int avant = avantdejouer(p) * ECHELLE;

@@ -66,6 +66,8 @@ class Recherche {
   int auhasardfeuille(const Position& p, const Position& joue, int nombre, uint64_t graine,
                       int alpha, int beta);
   int feuille(const Position& q);
+  // Where the search stops while the stock lasts: the evaluation in use.
+  int evalue(const Position& p) const;
   // The draws weighed at the end of a trick searched with `plis` tricks.
   int tiragespour(int plis) const {
     return plis > 16 ? hasardfinal : plis > 1 ? hasard : plis == 1 ? hasardfeuille : 0;

@@ -9,12 +9,15 @@
 #include <fstream>
 #include <numeric>
 #include <random>
+#include <sstream>
 #include <utility>
 
 #include "expert/cartes_bits.h"
 #include "expert/etapes.h"
+#include "expert/expert.h"
 #include "expert/recherche.h"
 #include "expert/reseau.h"
+#include "partie_sim.h"
 #include "support/positions_jouees.h"
 
 namespace tarvine::test {
@@ -66,6 +69,39 @@ TEST(ExpertEtapes, TheValueIsTheSameSeenFromEitherCampAtEachStage) {
       EXPECT_EQ(expert::evaluationetapes(p, e), -v);
     }
   }
+}
+
+TEST(ExpertEtapes, GivenToTheSearchTheyWeighEveryLeaf) {
+  // The first weights as one stage and no leader's term are those weights:
+  // the search weighs alike with either, at the leaves past a weighed draw
+  // too.
+  expert::Etapes premiers;
+  premiers.poids[0] = expert::poidsevaluation();
+  expert::Reglages parstages, parpoids;
+  parstages.etapes = &premiers;
+  parpoids.poids = expert::poidsevaluation().data();
+  ASSERT_GT(parstages.hasardfeuille, 0);
+  sim::OptionsPlay o;
+  o.seed = 31;
+  o.deals = 1;
+  std::ostringstream sortie, erreurs;
+  sim::PartieSim partie(o, sortie);
+  Jeu& jeu = partie.jeu();
+  int vues = 0;
+  partie.apreschaque = [&] {
+    if (jeu.donneencours != -1 || jeu.nbplis < 0 || jeu.nbplis > 4) return;
+    const expert::Vue v = expert::vuede(jeu, 0);
+    const std::vector<expert::Jugement> a = expert::juge(v, 5, parstages);
+    const std::vector<expert::Jugement> b = expert::juge(v, 5, parpoids);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+      EXPECT_TRUE(a[i].carte == b[i].carte) << "trick " << jeu.nbplis;
+      EXPECT_EQ(a[i].points, b[i].points) << "trick " << jeu.nbplis;
+    }
+    ++vues;
+  };
+  ASSERT_TRUE(partie.joue(erreurs)) << erreurs.str();
+  EXPECT_GT(vues, 2);
 }
 
 TEST(ExpertEtapes, ItsFileReadsBackAndABadOneLeavesTheWeightsAlone) {
