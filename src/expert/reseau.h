@@ -1,12 +1,12 @@
 #pragma once
 // A second evaluation for where the search stops while the stock lasts: a
 // small network of one hidden layer (rectified) beside a linear part, added
-// to the traits' weighted sum of evaluation(), over what the leader of the next trick sees of a
-// position: the traits of traits() taken from its side, then where each card is (its hand, the
-// other's, the stock, the turned-up card; suits counted from trumps), the
-// combinations each side announced and the draws left. Fitted on the points
-// the leader went on to make in the Expert's deals against itself
-// (bench/ajuste-reseau).
+// to the traits' sum by their first weights (poidsevaluation()), over what
+// the leader of the next trick sees of a position: the traits of traits()
+// taken from its side, then where each card is (its hand, the other's, the
+// stock, the turned-up card; suits counted from trumps), the combinations
+// each side announced and the draws left. Fitted on the points the leader
+// went on to make in the Expert's deals against itself (bench/ajuste-reseau).
 
 #include <array>
 #include <cstdint>
